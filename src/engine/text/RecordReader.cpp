@@ -1,0 +1,169 @@
+#include "engine/text/RecordReader.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace vuna {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+std::optional<double> parseDecimal(std::string_view text) {
+    text = trimBlanks(text);
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < text.size() && isDigit(text[i])) ++i, ++expDigits;
+        if (expDigits == 0 || expDigits > 3) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    const std::string copy(text);
+    const double value = std::strtod(copy.c_str(), nullptr);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+RecordReader::RecordReader(std::string_view data) : m_data(data) {}
+
+bool RecordReader::fail() {
+    m_good = false;
+    return false;
+}
+
+void RecordReader::skipBlanks() {
+    while (m_pos < m_data.size() && isBlank(m_data[m_pos])) ++m_pos;
+}
+
+void RecordReader::skipDelimiter() {
+    skipBlanks();
+    if (m_pos >= m_data.size()) return;
+    if (m_data[m_pos] == ',') {
+        ++m_pos;
+    } else if (m_data[m_pos] == '\r') {
+        ++m_pos;
+        if (m_pos < m_data.size() && m_data[m_pos] == '\n') ++m_pos;
+    } else if (m_data[m_pos] == '\n') {
+        ++m_pos;
+    }
+}
+
+bool RecordReader::atEnd() const {
+    for (std::size_t i = m_pos; i < m_data.size(); ++i) {
+        if (!isBlank(m_data[i]) && !isLineEnd(m_data[i])) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> RecordReader::nextField(bool& quoted) {
+    // A field never starts on a line end: empty lines between records are passed over.
+    while (m_pos < m_data.size() && (isBlank(m_data[m_pos]) || isLineEnd(m_data[m_pos]))) ++m_pos;
+    if (m_pos >= m_data.size()) return std::nullopt;
+    quoted = m_data[m_pos] == '"';
+    std::string field;
+    if (quoted) {
+        const std::size_t close = m_data.find('"', m_pos + 1);
+        const std::size_t end = close == std::string_view::npos ? m_data.size() : close;
+        field.assign(m_data.substr(m_pos + 1, end - m_pos - 1));
+        m_pos = close == std::string_view::npos ? m_data.size() : close + 1;
+        // Anything between the closing quote and the delimiter is dropped.
+        while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos])) ++m_pos;
+    } else {
+        const std::size_t start = m_pos;
+        while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos])) ++m_pos;
+        field.assign(trimBlanks(m_data.substr(start, m_pos - start)));
+    }
+    skipDelimiter();
+    return field;
+}
+
+bool RecordReader::readText(std::string& out) {
+    if (!m_good) return false;
+    bool quoted = false;
+    auto field = nextField(quoted);
+    if (!field) return fail();
+    out = std::move(*field);
+    ++m_fieldsRead;
+    return true;
+}
+
+bool RecordReader::readInteger(long long& out, long long min, long long max) {
+    if (!m_good) return false;
+    bool quoted = false;
+    auto field = nextField(quoted);
+    if (!field) return fail();
+    long long value = 0;
+    if (!trimBlanks(*field).empty()) {
+        const auto parsed = parseDecimal(*field);
+        if (!parsed) return fail();
+        const double rounded = std::nearbyint(*parsed);  // the default rounding mode is half to even
+        if (rounded < static_cast<double>(min) || rounded > static_cast<double>(max)) return fail();
+        value = static_cast<long long>(rounded);
+    }
+    out = value;
+    ++m_fieldsRead;
+    return true;
+}
+
+bool RecordReader::readReal(double& out) {
+    if (!m_good) return false;
+    bool quoted = false;
+    auto field = nextField(quoted);
+    if (!field) return fail();
+    double value = 0;
+    if (!trimBlanks(*field).empty()) {
+        const auto parsed = parseDecimal(*field);
+        if (!parsed) return fail();
+        value = *parsed;
+    }
+    out = value;
+    ++m_fieldsRead;
+    return true;
+}
+
+bool RecordReader::readU8(std::uint8_t& out) {
+    long long v = 0;
+    if (!readInteger(v, 0, 255)) return false;
+    out = static_cast<std::uint8_t>(v);
+    return true;
+}
+
+bool RecordReader::readI16(std::int16_t& out) {
+    long long v = 0;
+    if (!readInteger(v, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max())) {
+        return false;
+    }
+    out = static_cast<std::int16_t>(v);
+    return true;
+}
+
+bool RecordReader::readI32(std::int32_t& out) {
+    long long v = 0;
+    if (!readInteger(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())) {
+        return false;
+    }
+    out = static_cast<std::int32_t>(v);
+    return true;
+}
+
+}  // namespace vuna

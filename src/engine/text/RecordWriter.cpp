@@ -1,0 +1,43 @@
+#include "engine/text/RecordWriter.h"
+
+#include <cstdio>
+
+namespace vuna {
+
+void RecordWriter::separate() {
+    if (m_fieldOpen) m_out += ',';
+    m_fieldOpen = true;
+}
+
+void RecordWriter::text(std::string_view value) {
+    separate();
+    m_out += '"';
+    m_out += value;
+    m_out += '"';
+}
+
+void RecordWriter::number(long long value) {
+    separate();
+    m_out += std::to_string(value);
+}
+
+void RecordWriter::real(double value) {
+    separate();
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7g", value);
+    std::string text(buffer);
+    // Numbers are written without a leading zero before the point, as the files have always held them.
+    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+    if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+    m_out += text;
+}
+
+std::string RecordWriter::finish() {
+    m_out += "\r\n";
+    m_fieldOpen = false;
+    std::string out;
+    out.swap(m_out);
+    return out;
+}
+
+}  // namespace vuna

@@ -1,0 +1,81 @@
+#include "surface/FakePlatform.h"
+
+namespace vuna {
+namespace {
+
+// An A4 page in twips; far too large for pixels, so its pages record what is drawn.
+constexpr int kPageWidthTwips = 11906;
+constexpr int kPageHeightTwips = 16838;
+
+class FakePrinterDocument : public PrinterDocument {
+public:
+    explicit FakePrinterDocument(std::vector<std::shared_ptr<RecordingSurface>>& sink) : m_sink(sink) { newPage(); }
+    Surface& page() override { return *m_pages.back(); }
+    void newPage() override {
+        m_pages.push_back(std::make_shared<RecordingSurface>(kPageWidthTwips, kPageHeightTwips));
+    }
+    void end() override {
+        m_sink.insert(m_sink.end(), m_pages.begin(), m_pages.end());
+        m_pages.clear();
+        newPage();
+    }
+
+private:
+    std::vector<std::shared_ptr<RecordingSurface>>& m_sink;
+    std::vector<std::shared_ptr<RecordingSurface>> m_pages;
+};
+
+}  // namespace
+
+void FakePlatform::playSound(const std::string& path, bool asynchronous) {
+    m_sounds.push_back({path, asynchronous});
+}
+
+bool FakePlatform::startProgram(const std::string& path, const std::string& workingFolder) {
+    if (startablePrograms.count(path) == 0) return false;
+    m_started.push_back({path, workingFolder});
+    return true;
+}
+
+bool FakePlatform::openDocument(const std::string& path) {
+    m_opened.push_back(path);
+    return true;
+}
+
+std::optional<std::string> FakePlatform::answerDialog(const FileDialogRequest& request) {
+    m_dialogs.push_back(request);
+    if (dialogAnswers.empty()) return std::nullopt;
+    auto answer = dialogAnswers.front();
+    dialogAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> FakePlatform::openFileDialog(const FileDialogRequest& request) {
+    return answerDialog(request);
+}
+
+std::optional<std::string> FakePlatform::saveFileDialog(const FileDialogRequest& request) {
+    return answerDialog(request);
+}
+
+bool FakePlatform::printerSetupDialog() {
+    if (printerSetupAnswers.empty()) return false;
+    const bool answer = printerSetupAnswers.front();
+    printerSetupAnswers.pop_front();
+    return answer;
+}
+
+std::unique_ptr<PrinterDocument> FakePlatform::startPrinterDocument() {
+    return std::make_unique<FakePrinterDocument>(m_printed);
+}
+
+void FakePlatform::resetRecords() {
+    m_beeps = 0;
+    m_pumps = 0;
+    m_sounds.clear();
+    m_started.clear();
+    m_opened.clear();
+    m_dialogs.clear();
+}
+
+}  // namespace vuna

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "surface/Platform.h"
+#include "surface/RecordingSurface.h"
+
+namespace vuna {
+
+// A clock set by the test.
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(double seconds = 0) : m_seconds(seconds) {}
+    double secondsSinceMidnight() const override { return m_seconds; }
+    void set(double seconds) { m_seconds = seconds; }
+
+private:
+    double m_seconds;
+};
+
+// A sound the program asked for.
+struct PlayedSound {
+    std::string path;
+    bool asynchronous = true;
+};
+
+// A program the program started.
+struct StartedProgram {
+    std::string path;
+    std::string workingFolder;
+};
+
+// Records every platform request; dialogs answer from a script the test fills.
+class FakePlatform : public Platform {
+public:
+    void playSound(const std::string& path, bool asynchronous) override;
+    void beep() override { ++m_beeps; }
+    bool startProgram(const std::string& path, const std::string& workingFolder) override;
+    bool openDocument(const std::string& path) override;
+    std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
+    bool printerSetupDialog() override;
+    std::unique_ptr<PrinterDocument> startPrinterDocument() override;
+    void processPendingInput() override { ++m_pumps; }
+    const Clock& clock() const override { return m_clock; }
+    UniformSource& uniform() override { return m_uniform; }
+
+    // Scripted answers, taken in order; an empty script cancels.
+    std::deque<std::optional<std::string>> dialogAnswers;
+    std::deque<bool> printerSetupAnswers;
+    // Programs that start (by path); every other start fails.
+    std::set<std::string> startablePrograms;
+
+    int beeps() const { return m_beeps; }
+    const std::vector<PlayedSound>& sounds() const { return m_sounds; }
+    const std::vector<StartedProgram>& startedPrograms() const { return m_started; }
+    const std::vector<std::string>& openedDocuments() const { return m_opened; }
+    const std::vector<FileDialogRequest>& dialogRequests() const { return m_dialogs; }
+    // The pages of every printer document ended so far.
+    const std::vector<std::shared_ptr<RecordingSurface>>& printedPages() const { return m_printed; }
+    int pumps() const { return m_pumps; }
+    FixedClock& fixedClock() { return m_clock; }
+    void resetRecords();
+
+private:
+    std::optional<std::string> answerDialog(const FileDialogRequest& request);
+
+    int m_beeps = 0;
+    int m_pumps = 0;
+    std::vector<PlayedSound> m_sounds;
+    std::vector<StartedProgram> m_started;
+    std::vector<std::string> m_opened;
+    std::vector<FileDialogRequest> m_dialogs;
+    std::vector<std::shared_ptr<RecordingSurface>> m_printed;
+    FixedClock m_clock;
+    StandardUniformSource m_uniform;
+};
+
+}  // namespace vuna

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Clock.h"
+#include "engine/base/UniformSource.h"
+#include "surface/Surface.h"
+
+namespace vuna {
+
+// A printer document: pages drawn on a surface in twips, sent at `end`.
+class PrinterDocument {
+public:
+    virtual ~PrinterDocument() = default;
+    virtual Surface& page() = 0;
+    virtual void newPage() = 0;
+    // Ends the document and sends it to the printer.
+    virtual void end() = 0;
+};
+
+// A file dialog's request: caption, filter ("name|*.ext"), starting folder and name.
+struct FileDialogRequest {
+    std::string caption;
+    std::string filter;
+    std::string folder;
+    std::string fileName;
+};
+
+// The desktop services the window logic uses.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Plays a WAV file; asynchronous returns at once, otherwise waits until its end. A missing or
+    // unplayable file plays nothing.
+    virtual void playSound(const std::string& path, bool asynchronous) = 0;
+    // The desktop's warning sound.
+    virtual void beep() = 0;
+    // Starts a program in its own window with the given working folder, without a shell and without
+    // waiting; false when it cannot be started.
+    virtual bool startProgram(const std::string& path, const std::string& workingFolder) = 0;
+    // Opens a document with the desktop's default application; false on failure.
+    virtual bool openDocument(const std::string& path) = 0;
+    // Returns the chosen file, nothing when cancelled.
+    virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> saveFileDialog(const FileDialogRequest& request) = 0;
+    // Shows the printer setup; false when cancelled.
+    virtual bool printerSetupDialog() = 0;
+    // Starts a printer document; nothing when no printer can be had.
+    virtual std::unique_ptr<PrinterDocument> startPrinterDocument() = 0;
+    // Lets pending window input run (from inside a long loop).
+    virtual void processPendingInput() = 0;
+    virtual const Clock& clock() const = 0;
+    virtual UniformSource& uniform() = 0;
+
+    // The refusal of an action: two beeps.
+    void refuse() {
+        beep();
+        beep();
+    }
+};
+
+}  // namespace vuna
