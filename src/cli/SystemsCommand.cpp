@@ -3,6 +3,8 @@
 
 namespace vuna::cli {
 
-int runSystems(const std::vector<std::string>&) { throw BadInput("systems is not available in this build"); }
+int runSystems(const std::vector<std::string>&) {
+    throw BadInput("systems is not available in this build");
+}
 
 }  // namespace vuna::cli
