@@ -1,5 +1,6 @@
 #include "engine/conversion/Expansion.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vuna {
@@ -58,7 +59,7 @@ Expansion::Expansion(const ForecastSheet& sheet) : m_order(matchOrder(sheet)) {
         }
         const bool reversed = p < sheet.priority.count && sheet.priorityColumn[match] == 3;
         if (reversed)
-            columns.assign(columns.rbegin(), columns.rend());
+            std::reverse(columns.begin(), columns.end());
         if (columns.size() == 1) {
             m_singleDigit[match] = codeDigitOfColumn(columns[0]);
             continue;
