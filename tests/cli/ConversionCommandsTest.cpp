@@ -139,6 +139,7 @@ TEST(ConversionCommands, RefuseOrRejectBadRequestsWithOneLine) {
         {"convert h --sheet 1,1,1,1,1,1,1,1,1,1,1,1,1", 1, ""},
         {"convert h --sheet 102,102,102,102,102,102,102,102,102,10,1,1,1 --level 9", 1, ""},
         {"convert h --sheet 10,10,10,10,10,10,10,10,10,10,10,10,10 --level 18", 1, "level 18"},
+        {"convert h --sheet 10,10,10,10,10,10,10,10,10,10,10,10,10 --level 16", 1, "1500"},
         {"evaluate --sheet 10,10,102,102,102,102,102,102,102,102,102,1,1 --list " + good, 1, ""},
         {"evaluate " + kW3 + " --list " + bad, 2, "bad.txt:2"},
         {"check --results 1111111111111 --list " + empty, 1, "empty"},

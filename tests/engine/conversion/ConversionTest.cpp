@@ -79,13 +79,12 @@ TEST(HConversion, TheSecondCompletionAddsTheUncoveredLinesOneAtATime) {
 }
 
 TEST(HConversion, MoreThan1500LinesGiveTheReportButNoList) {
-    // Larger than the panel offers at this level, which keeps every real run below the limit.
     const ForecastSheet sheet =
-        sheetOf({"10", "10", "102", "102", "102", "102", "102", "102", "102", "102", "1", "1", "1"});
+        sheetOf({"10", "10", "10", "10", "10", "10", "10", "10", "10", "10", "10", "10", "10"});
     StandardUniformSource random;
     RunControl control;
     const ConversionResult result =
-        runHConversion(sheet, ConversionParameters{17, 0, true, false, 1, 0}, random, FixedClock(), control);
+        runHConversion(sheet, ConversionParameters{16, 0, true, false, 1, 0}, random, FixedClock(), control);
     EXPECT_EQ(result.status, RunStatus::kTooManyLines);
     EXPECT_GT(result.stats.ke5, 1500);
     EXPECT_TRUE(result.lines.empty());
