@@ -93,6 +93,7 @@ ConversionResult runAConversion(const ForecastSheet& sheet, const ConversionPara
             return stopped;
     } else {
         kept.assign(static_cast<std::size_t>(size), kNoLine);
+        if (size == 0) return finishConversion(sheet, params, expansion, kept, stats, random, clock, control);
         kept[0] = expansion.line(0);
         keptCount = 1;
     }
