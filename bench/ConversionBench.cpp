@@ -183,19 +183,29 @@ void compareWithReference() {
             [&] { return evaluateList(sheet, list, parameters(1, 0), false, clock, control); },
             [&] { return reference::evaluate(sheet, list, parameters(1, 0), false, clock); });
     }
-    for (AVariant variant : {AVariant::kA2, AVariant::kA3, AVariant::kImprovedH}) {
-        const ForecastSheet sheet = sheetOf(kSheets[8]);
-        const std::string what = std::string(variantName(variant)) + " W2T7 level 18 depth 500";
-        compare(
-            what.c_str(),
-            [&] {
-                StandardUniformSource random;
-                return runAConversion(sheet, parameters(18, 500), variant, false, random, clock, control);
-            },
-            [&] {
-                StandardUniformSource random;
-                return reference::aConversion(sheet, parameters(18, 500), variant, false, random, clock);
-            });
+    struct ACase {
+        NamedSheet shape;
+        int level;
+    };
+    // The largest sheet offered at level 18, and the largest sheet of all at level 8.
+    for (const ACase& c : {ACase{kSheets[8], 18}, ACase{kSheets[0], 8}}) {
+        for (AVariant variant : {AVariant::kA2, AVariant::kA3, AVariant::kImprovedH}) {
+            const ForecastSheet sheet = sheetOf(c.shape);
+            const std::string what = std::string(variantName(variant)) + " " + c.shape.name + " level " +
+                                     std::to_string(c.level) + " depth 500";
+            compare(
+                what.c_str(),
+                [&] {
+                    StandardUniformSource random;
+                    return runAConversion(sheet, parameters(c.level, 500), variant, false, random, clock,
+                                          control);
+                },
+                [&] {
+                    StandardUniformSource random;
+                    return reference::aConversion(sheet, parameters(c.level, 500), variant, false, random,
+                                                  clock);
+                });
+        }
     }
 }
 
