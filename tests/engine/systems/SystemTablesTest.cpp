@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/systems/SystemCoverage.h"
 #include "engine/systems/SystemTableData.h"
 #include "engine/systems/SystemTables.h"
 #include "engine/systems/SystemVerifier.h"
@@ -150,6 +151,21 @@ TEST(SystemTablesTest, ProductsComeInBlockOrder) {
         EXPECT_EQ(w13.doublePatterns[key], slow) << "D" << key + 1;
     }
     EXPECT_EQ(w13.pages(), 6);
+}
+
+TEST(SystemTablesTest, NamedSystemsStoreNoFiguresButCoverWithinOneMiss) {
+    const ReductionSystem& w2t2 = *findSystem(SystemFamily::kNamed, 2, 2);
+    EXPECT_EQ(w2t2.label, "W2,T2-600");
+    EXPECT_FALSE(w2t2.stats.has_value());
+    const SystemStats stats = systemStatistics(w2t2);
+    EXPECT_EQ(stats.ke5, 6);
+    EXPECT_EQ(stats.ke6, 30);
+    EXPECT_EQ(stats.ke7, 0);
+    EXPECT_EQ(stats.kkk, 36);
+    const int pages[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3};
+    for (const ReductionSystem& system : systemsOf(SystemFamily::kNamed)) {
+        EXPECT_EQ(system.pages(), pages[system.index]) << system.label;
+    }
 }
 
 TEST(SystemTablesTest, TwoGroupSystemsHoldTheirLines) {
