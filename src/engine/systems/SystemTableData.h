@@ -60,7 +60,7 @@ std::span<const PatternRow> bRightPatternRows();
 std::span<const TwoGroupRow> bRightGroupRows();
 // Returns every B-right configuration with its line count.
 std::span<const ConfigCount> bRightCounts();
-// Returns the statistics printed for some B-right systems.
+// Returns the stored statistics of every B-right system.
 std::span<const StatsRow> bRightStats();
 // Returns the rows of the new-B-left table.
 std::span<const PatternRow> newBLeftRows();

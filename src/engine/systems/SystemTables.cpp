@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/systems/SystemConstruction.h"
-#include "engine/systems/SystemCoverage.h"
 #include "engine/systems/SystemTableData.h"
 
 namespace vuna {
@@ -82,16 +81,13 @@ const PatternRow* rowOf(std::span<const PatternRow> rows, const char* config) {
     return nullptr;
 }
 
-// Gives every system its stored figures: the written ones where the table has them, else its own.
-void storeStatistics(std::vector<ReductionSystem>& systems, std::span<const StatsRow> written) {
+// Gives every system its stored figures; one without a row keeps none, which the verifier reports.
+void storeStatistics(std::vector<ReductionSystem>& systems, std::span<const StatsRow> stored) {
     for (ReductionSystem& system : systems) {
-        for (const StatsRow& row : written) {
+        for (const StatsRow& row : stored) {
             if (system.configText() == row.config) {
                 system.stats = SystemStats{row.ke5, row.ke6, row.ke7, row.kkk, row.multi};
             }
-        }
-        if (!system.stats) {
-            system.stats = systemStatistics(system);
         }
     }
 }
