@@ -9,7 +9,6 @@
 #include "cli/SheetArgument.h"
 #include "engine/base/Clock.h"
 #include "engine/base/UniformSource.h"
-#include "engine/conversion/ListEvaluation.h"
 #include "engine/forecast/SingleList.h"
 #include "engine/systems/SystemConversion.h"
 
@@ -26,21 +25,6 @@ std::uint64_t seedOf(const OptionParser& options) {
         return static_cast<std::uint64_t>(parseNumber(*seed, 0, 9223372036854775807LL, "--seed"));
     }
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
-// The statistics that a B or new B conversion takes from its system.
-ConversionStats storedStats(const SystemConversionResult& result) {
-    ConversionStats stats;
-    const SystemStats& stored = *result.stats;
-    stats.kkk = stored.kkk;
-    stats.ke5 = stored.ke5;
-    stats.ke6 = stored.ke6;
-    stats.ke7 = stored.ke7;
-    stats.multiWins = stored.multi;
-    stats.keptCount = result.system->lineCount;
-    stats.wa5 = result.counts.doubles;
-    stats.ta5 = result.counts.triples;
-    return stats;
 }
 
 }  // namespace
@@ -71,32 +55,19 @@ int runSystemConvert(const std::string& method, const std::vector<std::string>& 
     params.fixedMode = !options.has("--random");
     StandardUniformSource uniform(seedOf(options));
 
-    if (family->second != SystemFamily::kNamed) {
-        const SystemConversionResult result =
-            runBConversion(family->second, sheet, params.fixedMode, uniform);
-        if (result.refused()) {
-            throw Refused(result.refusal);
-        }
-        printConversion(std::cout, linesOfText(*result.listText), storedStats(result),
-                        {result.systemCode.a, result.systemCode.b}, options.has("--json"));
-        return kExitOk;
-    }
-    // A named system stores no statistics: its new list is evaluated against the sheet, as right after
-    // start-up (no earlier search conversion, so no favourite adjustment).
-    const SystemConversionResult result = runNamedSystem(sheet.grid, params.fixedMode, uniform);
+    SystemClock clock;
+    RunControl control;
+    // A named system's list is evaluated as right after start-up: no earlier search conversion, so no
+    // favourite adjustment.
+    const SystemConversionResult result =
+        family->second == SystemFamily::kNamed
+            ? runNamedSystem(sheet, params, false, uniform, clock, control)
+            : runBConversion(family->second, sheet, params.fixedMode, uniform);
     if (result.refused()) {
         throw Refused(result.refusal);
     }
-    const std::vector<SingleLine> lines = linesOfText(*result.listText);
-    std::vector<LineCode> codes;
-    for (const SingleLine& line : lines) {
-        codes.push_back(lineCodeOf(line));
-    }
-    SystemClock clock;
-    RunControl control;
-    const ConversionResult evaluation = evaluateList(sheet, codes, params, false, clock, control);
-    printConversion(std::cout, lines, evaluation.stats, {result.systemCode.a, result.systemCode.b},
-                    options.has("--json"));
+    printConversion(std::cout, linesOfText(*result.listText), result.stats,
+                    {result.systemCode.a, result.systemCode.b}, options.has("--json"));
     return kExitOk;
 }
 

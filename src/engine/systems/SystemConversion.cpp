@@ -1,5 +1,8 @@
 #include "engine/systems/SystemConversion.h"
 
+#include "engine/conversion/LineCode.h"
+#include "engine/conversion/ListEvaluation.h"
+#include "engine/forecast/SingleList.h"
 #include "engine/systems/SystemApplication.h"
 #include "engine/systems/SystemTables.h"
 
@@ -52,14 +55,38 @@ SystemConversionResult runBConversion(SystemFamily family, const ForecastSheet& 
     }
     favouriteMapping(rows, result.system->lineCount, sheet.grid, sheet.favourites);
     result.listText = listTextOfRows(rows);
-    result.stats = result.system->stats;
+    if (const auto& stored = result.system->stats) {
+        result.stats.kkk = stored->kkk;
+        result.stats.ke5 = stored->ke5;
+        result.stats.ke6 = stored->ke6;
+        result.stats.ke7 = stored->ke7;
+        result.stats.multiWins = stored->multi;
+    }
+    result.stats.keptCount = result.system->lineCount;
+    result.stats.wa5 = result.counts.doubles;
+    result.stats.ta5 = result.counts.triples;
+    result.stats.endTime = -1;
     return result;
 }
 
-SystemConversionResult runNamedSystem(const ForecastGrid& grid, bool fixedMode, UniformSource& uniform) {
+SystemConversionResult runNamedSystem(const ForecastSheet& sheet, const ConversionParameters& params,
+                                      bool afterSearchConversion, UniformSource& uniform, const Clock& clock,
+                                      RunControl& control) {
     SystemRows rows;
-    SystemConversionResult result = applyFamily(SystemFamily::kNamed, grid, fixedMode, uniform, rows);
+    SystemConversionResult result =
+        applyFamily(SystemFamily::kNamed, sheet.grid, params.fixedMode, uniform, rows);
     result.listText = result.refused() ? std::string() : listTextOfRows(rows);
+    if (result.refused()) {
+        return result;
+    }
+    std::vector<LineCode> codes;
+    for (const SingleLine& line : linesOfText(*result.listText)) {
+        codes.push_back(lineCodeOf(line));
+    }
+    const ConversionResult evaluation =
+        evaluateList(sheet, codes, params, afterSearchConversion, clock, control);
+    result.evaluationStatus = evaluation.status;
+    result.stats = evaluation.stats;
     return result;
 }
 

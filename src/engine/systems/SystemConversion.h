@@ -3,7 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Clock.h"
 #include "engine/base/UniformSource.h"
+#include "engine/conversion/ConversionParameters.h"
+#include "engine/conversion/ConversionRun.h"
+#include "engine/conversion/ConversionStats.h"
+#include "engine/conversion/RunControl.h"
 #include "engine/forecast/ForecastSheet.h"
 #include "engine/forecast/MarkCounts.h"
 #include "engine/systems/ReductionSystem.h"
@@ -20,9 +25,11 @@ struct SystemConversionResult {
     SystemCode systemCode;  // (0, 0) after a refusal
     MarkCounts counts;      // W and T of the sheet
     int pageCount = 0;
-    // The statistics of a B or new B conversion, the system's stored ones; a named system stores none and
-    // its list is evaluated instead.
-    std::optional<SystemStats> stats;
+    // The statistics of the new list: a B or new B conversion takes its system's stored figures (no time,
+    // no favourite figures); a named system has its list evaluated against the sheet.
+    ConversionStats stats;
+    // kStopped when the evaluation after a named system was stopped: the list is new, the statistics not.
+    RunStatus evaluationStatus = RunStatus::kFinished;
 
     bool refused() const { return system == nullptr; }
 };
@@ -34,7 +41,11 @@ SystemConversionResult runBConversion(SystemFamily family, const ForecastSheet& 
                                       UniformSource& uniform);
 
 // Runs a named system: like a B conversion but without the favourite mapping and without stored statistics;
-// the list is emptied first, so a refusal leaves the empty list.
-SystemConversionResult runNamedSystem(const ForecastGrid& grid, bool fixedMode, UniformSource& uniform);
+// the list is emptied first, so a refusal leaves the empty list. The new list is then evaluated as the
+// probability evaluation does; `afterSearchConversion` (the last conversion was an H or A conversion) lets
+// its favourite adjustment run, as in the window.
+SystemConversionResult runNamedSystem(const ForecastSheet& sheet, const ConversionParameters& params,
+                                      bool afterSearchConversion, UniformSource& uniform, const Clock& clock,
+                                      RunControl& control);
 
 }  // namespace vuna

@@ -42,6 +42,11 @@ std::vector<std::string> rowsOf(const std::string& text) {
     return rows;
 }
 
+class FixedClock : public Clock {
+public:
+    double secondsSinceMidnight() const override { return 100.0; }
+};
+
 // A source that repeats a script of numbers.
 class ScriptedSource : public UniformSource {
 public:
@@ -53,6 +58,13 @@ private:
     std::vector<double> m_script;
     std::size_t m_next = 0;
 };
+
+SystemConversionResult runNamed(const ForecastSheet& sheet) {
+    StandardUniformSource uniform;
+    FixedClock clock;
+    RunControl control;
+    return runNamedSystem(sheet, ConversionParameters{}, false, uniform, clock, control);
+}
 
 const char* const kExampleSheet = "10,02,102,1,1,1,1,1,0,0,0,2,2";
 
@@ -67,7 +79,13 @@ TEST(SystemConversionTest, WorkedExampleGivesItsListAndStatistics) {
     EXPECT_EQ(rowsOf(*result.listText), expected);
     EXPECT_EQ(result.listText->size(), 104u);
     EXPECT_EQ(lineCount(*result.listText), 3);
-    EXPECT_EQ(result.stats, (SystemStats{3, 9, 0, 12, {4, 7, 0, 0}}));
+    EXPECT_EQ(result.stats.ke5, 3);
+    EXPECT_EQ(result.stats.ke6, 9);
+    EXPECT_EQ(result.stats.ke7, 0);
+    EXPECT_EQ(result.stats.kkk, 12);
+    EXPECT_EQ(result.stats.multiWins, (std::array<std::int64_t, 4>{4, 7, 0, 0}));
+    EXPECT_EQ(result.stats.keptCount, 3);
+    EXPECT_EQ(result.stats.endTime, -1);
     EXPECT_EQ(result.systemCode, (SystemCode{3, 0}));
     EXPECT_EQ(result.pageCount, 1);
     EXPECT_EQ(result.counts, (MarkCounts{2, 1}));
@@ -144,7 +162,7 @@ TEST(SystemConversionTest, RandomKeysKeepTheSystemUpToOrder) {
     const auto result = runBConversion(SystemFamily::kBRight, sheet, false, uniform);
     ASSERT_FALSE(result.refused());
     EXPECT_EQ(lineCount(*result.listText), 42);
-    EXPECT_EQ(result.stats->ke6, 336);
+    EXPECT_EQ(result.stats.ke6, 336);
     // Every line has one or two upsets (outcome "0") and the all-favourite line is not one of them.
     for (const SingleLine& line : linesOfText(*result.listText)) {
         const auto upsets = std::count(line.begin(), line.end(), 0);
@@ -176,7 +194,7 @@ TEST(SystemConversionTest, RefusalsNameTheirReasonAndKeepOrEmptyTheList) {
     }
     EXPECT_TRUE(runBConversion(SystemFamily::kBLeft, sheetOf("10,10,10,10,1,1,1,1,1,1,1,1,1"), true, uniform)
                     .system != nullptr);  // while B-left has W4
-    const auto named = runNamedSystem(sheetOf("10,10,10,1,1,1,1,1,1,1,1,1,1").grid, true, uniform);
+    const auto named = runNamed(sheetOf("10,10,10,1,1,1,1,1,1,1,1,1,1"));
     EXPECT_TRUE(named.refused());
     EXPECT_EQ(named.listText, std::string());
 }
@@ -184,16 +202,18 @@ TEST(SystemConversionTest, RefusalsNameTheirReasonAndKeepOrEmptyTheList) {
 TEST(SystemConversionTest, NamedSystemsIgnoreFavouritesAndRecordTheirRow) {
     StandardUniformSource uniform;
     const ForecastSheet w4t1 = sheetOf("10,02*,12,10,102,1,1,1,1,1,1,1,1");
-    const auto result = runNamedSystem(w4t1.grid, true, uniform);
+    const auto result = runNamed(w4t1);
     ASSERT_FALSE(result.refused());
     EXPECT_EQ(result.system->label, "W4,T1-800");
     EXPECT_EQ(result.systemCode, (SystemCode{0, 2}));
-    EXPECT_FALSE(result.stats.has_value());
+    EXPECT_EQ(result.stats.ke5, 8);  // evaluated: the list has 8 lines inside the sheet
+    EXPECT_EQ(result.stats.ke6, 40);
+    EXPECT_EQ(result.stats.favouriteMatchCount, 1);
     const std::vector<std::string> rows = rowsOf(*result.listText);
     EXPECT_EQ(rows[1], " 0 0 2 2 0 0 2 2");  // D2 33443344: "3" stays the first outcome despite its 本
     EXPECT_EQ(rows[4], " 1 1 0 2 2 0 1 1");  // T1 11022011
 
-    const auto w4t3 = runNamedSystem(sheetOf("10,10,10,10,102,102,102,1,1,1,1,1,1").grid, true, uniform);
+    const auto w4t3 = runNamed(sheetOf("10,10,10,10,102,102,102,1,1,1,1,1,1"));
     ASSERT_FALSE(w4t3.refused());
     EXPECT_EQ(lineCount(*w4t3.listText), 48);
     EXPECT_EQ(w4t3.systemCode, (SystemCode{4, 3}));
