@@ -199,20 +199,18 @@ bool parseConfig(const char* text, int& doubles, int& triples) {
 }
 
 const std::vector<ReductionSystem>& systemsOf(SystemFamily family) {
-    // Built in dependency order: the new-B-right products take their blocks from the B tables.
-    static const std::map<SystemFamily, std::vector<ReductionSystem>>* tables = [] {
-        static std::map<SystemFamily, std::vector<ReductionSystem>> built;
-        built[SystemFamily::kBLeft] = buildBLeft();
-        built[SystemFamily::kBRight] = buildBRight();
-        built[SystemFamily::kNewBLeft] = buildNewBLeft();
-        built[SystemFamily::kNamed] = buildNamed();
-        return &built;
-    }();
+    static const std::map<SystemFamily, std::vector<ReductionSystem>> tables = {
+        {SystemFamily::kBLeft, buildBLeft()},
+        {SystemFamily::kBRight, buildBRight()},
+        {SystemFamily::kNewBLeft, buildNewBLeft()},
+        {SystemFamily::kNamed, buildNamed()},
+    };
+    // The new-B-right products take their blocks from the B tables, so they come after them.
     if (family == SystemFamily::kNewBRight) {
         static const std::vector<ReductionSystem> newBRight = buildNewBRight();
         return newBRight;
     }
-    return tables->at(family);
+    return tables.at(family);
 }
 
 const ReductionSystem* findSystem(SystemFamily family, int doubles, int triples) {
