@@ -33,16 +33,22 @@ struct MainWindowAreas {
 };
 
 MainWindow::MainWindow(const WindowParts& parts)
-    : m_state(std::make_unique<MainWindowState>(parts)), m_areas(std::make_unique<MainWindowAreas>(*m_state)) {
-    m_state->textBox(ControlId::T2).onChange(
-        [this] { m_areas->names.showCard(m_state->textBox(ControlId::T2).text()); });
+    : m_state(std::make_unique<MainWindowState>(parts)),
+      m_areas(std::make_unique<MainWindowAreas>(*m_state)) {
+    m_state->textBox(ControlId::T2).onChange([this] {
+        m_areas->names.showCard(m_state->textBox(ControlId::T2).text());
+    });
 }
 
 MainWindow::~MainWindow() = default;
 
-MainWindowState& MainWindow::state() { return *m_state; }
+MainWindowState& MainWindow::state() {
+    return *m_state;
+}
 
-void MainWindow::setProgramFolder(const std::string& folder) { m_state->programDir = folder; }
+void MainWindow::setProgramFolder(const std::string& folder) {
+    m_state->programDir = folder;
+}
 
 void MainWindow::start(const std::string& appDir) {
     MainWindowState& s = *m_state;
@@ -87,24 +93,31 @@ void MainWindow::countMarks() {
 void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
     switch (control) {
         case ControlId::P1:
-            if (m_areas->sheet.press(button, x, y)) countMarks();
+            if (m_areas->sheet.press(button, x, y))
+                countMarks();
             break;
         case ControlId::P5:
-            if (m_areas->header.press(button, x)) countMarks();
+            if (m_areas->header.press(button, x))
+                countMarks();
             break;
-        case ControlId::OLE1: spreadsheetPress(button); break;
-        default: break;
+        case ControlId::OLE1:
+            spreadsheetPress(button);
+            break;
+        default:
+            break;
     }
 }
 
 void MainWindow::click(ControlId control) {
     const int index = commandButtonIndex(control);
-    if (index >= 0) commandButton(index);
+    if (index >= 0)
+        commandButton(index);
 }
 
 void MainWindow::commandButton(int index) {
     MainWindowState& s = *m_state;
-    if (s.busy) return;
+    if (s.busy)
+        return;
     try {
         switch (index) {
             case 0:
@@ -115,22 +128,27 @@ void MainWindow::commandButton(int index) {
                 }
                 break;
             case 2:
-                if (s.duplicateView) s.platform().refuse();
+                if (s.duplicateView)
+                    s.platform().refuse();
                 break;
             case 3:
-                if (s.duplicateView || s.workMode == WorkMode::kWinCheck) s.platform().refuse();
+                if (s.duplicateView || s.workMode == WorkMode::kWinCheck)
+                    s.platform().refuse();
                 break;
             case 4:
-                if (s.parts.frame->outerHeight() > kTallestForSettings) return;
+                if (s.parts.frame->outerHeight() > kTallestForSettings)
+                    return;
                 break;
             case 5:
                 startProgram(s.appFile(kHelpProgram));
                 s.playSound(2);
                 break;
             case 6:
-                startProgram(vuna::joinPath(s.programDir.empty() ? s.appDir : s.programDir, kAnalysisProgram));
+                startProgram(
+                    vuna::joinPath(s.programDir.empty() ? s.appDir : s.programDir, kAnalysisProgram));
                 break;
-            default: break;
+            default:
+                break;
         }
     } catch (const std::exception&) {
         s.platform().refuse();
@@ -157,7 +175,8 @@ void MainWindow::clearAll() {
     s.picture(ControlId::L2).fillBoxBy(0, 8, 93, 13, kFileNameBand);
     s.sheet.priorityColumn = {};
     s.textBox(ControlId::T1).setText("");
-    if (s.workMode == WorkMode::kWinCheck) s.picture(ControlId::P2).clear();
+    if (s.workMode == WorkMode::kWinCheck)
+        s.picture(ControlId::P2).clear();
     s.sheet.clear();
     m_areas->sheet.drawCellsOnly();
     s.control(ControlId::L1).setCaption("");
@@ -172,18 +191,21 @@ void MainWindow::spreadsheetPress(int button) {
     }
     const std::string path = s.appFile(kSpreadsheetName);
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) s.platform().openDocument(path);
+    if (std::filesystem::exists(path, ec))
+        s.platform().openDocument(path);
 }
 
 void MainWindow::mouseMove(ControlId control, int, int) {
     const MainWindowState& s = *m_state;
-    if (!s.clickInfo || s.busy || s.duplicateView) return;
+    if (!s.clickInfo || s.busy || s.duplicateView)
+        return;
     showHintFor(control);
 }
 
 void MainWindow::mouseOverWindow() {
     const MainWindowState& s = *m_state;
-    if (!s.clickInfo || s.busy || s.duplicateView) return;
+    if (!s.clickInfo || s.busy || s.duplicateView)
+        return;
     m_areas->messages.clearHint();
 }
 
@@ -193,30 +215,38 @@ void MainWindow::showHintFor(ControlId control) {
     switch (control) {
         case ControlId::T1:
         case ControlId::T2:
-        case ControlId::pi1: messages.clearHint(); break;
+        case ControlId::pi1:
+            messages.clearHint();
+            break;
         case ControlId::P5:
             if (forecast) {
-                messages.showHint("左クリックは下記の縦一列をマーク：右クリックは下記の縦一列をクリアーします。");
+                messages.showHint(
+                    "左クリックは下記の縦一列をマーク：右クリックは下記の縦一列をクリアーします。");
             }
             break;
         case ControlId::MODD:
             if (!forecast) {
-                messages.showHint("左クリックはこのままデータが移行します：右クリックはシングルモードのデータが復活");
+                messages.showHint(
+                    "左クリックはこのままデータが移行します：右クリックはシングルモードのデータが復活");
             }
             break;
         case ControlId::FSL_0:
             if (forecast) {
-                messages.showHint("右クリックは変換パターン自体を呼び出し瞬時に自動変換します。（同じマルチ数の時）");
+                messages.showHint(
+                    "右クリックは変換パターン自体を呼び出し瞬時に自動変換します。（同じマルチ数の時）");
             }
             break;
         case ControlId::FSL_1:
-            if (forecast) messages.showHint("右クリックは変換パターン自体を保存します。");
+            if (forecast)
+                messages.showHint("右クリックは変換パターン自体を保存します。");
             break;
         case ControlId::P1:
-            messages.showHint(forecast ? "左クリックはマーク又はクリア：右クリックは本命対抗をセット(空欄は左記をクリア)"
-                                       : "左クリックはマーク：右クリックはクリアします");
+            messages.showHint(
+                forecast ? "左クリックはマーク又はクリア：右クリックは本命対抗をセット(空欄は左記をクリア)"
+                         : "左クリックはマーク：右クリックはクリアします");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

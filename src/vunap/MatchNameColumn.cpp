@@ -15,9 +15,11 @@ std::vector<std::string> cardLines(const std::string& text, std::size_t maxLines
     while (start < text.size() && lines.size() < maxLines) {
         const std::size_t cr = text.find('\r', start);
         lines.push_back(text.substr(start, cr == std::string::npos ? std::string::npos : cr - start));
-        if (cr == std::string::npos) break;
+        if (cr == std::string::npos)
+            break;
         start = cr + 1;
-        if (start < text.size() && text[start] == '\n') ++start;
+        if (start < text.size() && text[start] == '\n')
+            ++start;
     }
     return lines;
 }

@@ -22,7 +22,8 @@ void MessageArea::showCountAndPrice() {
 }
 
 void MessageArea::showHint(const std::string& text) {
-    if (!m_state.clickInfo) return;
+    if (!m_state.clickInfo)
+        return;
     vuna::Surface& s = m_state.picture(ControlId::pi2);
     s.fillBoxBy(150, 172, 430, 12, kHintBand);
     s.setTextColour(vuna::colours::kBlack);
@@ -30,7 +31,8 @@ void MessageArea::showHint(const std::string& text) {
 }
 
 void MessageArea::clearHint() {
-    if (!m_state.clickInfo) return;
+    if (!m_state.clickInfo)
+        return;
     m_state.picture(ControlId::pi2).fillBoxBy(150, 172, 430, 12, kHintBand);
 }
 
