@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/conversion/LineCode.h"
+#include "engine/conversion/ListEvaluation.h"
 #include "engine/forecast/SingleList.h"
 #include "engine/systems/SystemApplication.h"
 #include "engine/systems/SystemConversion.h"
@@ -218,6 +220,46 @@ TEST(SystemConversionTest, NamedSystemsIgnoreFavouritesAndRecordTheirRow) {
     EXPECT_EQ(lineCount(*w4t3.listText), 48);
     EXPECT_EQ(w4t3.systemCode, (SystemCode{4, 3}));
     EXPECT_EQ(w4t3.pageCount, 3);
+}
+
+}  // namespace
+}  // namespace vuna
+
+namespace vuna {
+namespace {
+
+// The stored figures of every B and new B system agree with the evaluation of its list on a sheet, an
+// independent count over the grid.
+TEST(SystemConversionTest, StoredFiguresMatchTheEvaluationOfTheList) {
+    StandardUniformSource uniform;
+    SystemClock clock;
+    RunControl control;
+    for (const SystemFamily family :
+         {SystemFamily::kBLeft, SystemFamily::kBRight, SystemFamily::kNewBLeft, SystemFamily::kNewBRight}) {
+        for (const ReductionSystem& system : systemsOf(family)) {
+            ForecastSheet sheet;
+            for (int match = 0; match < kMatchCount; ++match) {
+                const int marks = match < system.doubles ? 2 : match < system.keyCount() ? 3 : 1;
+                for (int column = 0; column < marks; ++column) {
+                    sheet.grid.set(match, (column + match) % 3, true);
+                }
+            }
+            const SystemConversionResult result = runBConversion(family, sheet, true, uniform);
+            ASSERT_FALSE(result.refused()) << system.configText();
+            std::vector<LineCode> codes;
+            for (const SingleLine& line : linesOfText(*result.listText)) {
+                codes.push_back(lineCodeOf(line));
+            }
+            const ConversionStats evaluated =
+                evaluateList(sheet, codes, ConversionParameters{}, false, clock, control).stats;
+            const std::string name = std::string(familyName(family)) + " " + system.configText();
+            EXPECT_EQ(evaluated.kkk, result.stats.kkk) << name;
+            EXPECT_EQ(evaluated.ke5, result.stats.ke5) << name;
+            EXPECT_EQ(evaluated.ke6, result.stats.ke6) << name;
+            EXPECT_EQ(evaluated.ke7, result.stats.ke7) << name;
+            EXPECT_EQ(evaluated.multiWins, result.stats.multiWins) << name;
+        }
+    }
 }
 
 }  // namespace
