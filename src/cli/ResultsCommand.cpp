@@ -7,6 +7,7 @@
 
 #include "cli/CliErrors.h"
 #include "cli/Commands.h"
+#include "engine/results/ClubSummary.h"
 #include "engine/results/DrawHistory.h"
 #include "engine/results/MatchCard.h"
 #include "engine/results/MatchSearch.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/results/ClubSummary.h"
 #include "engine/results/FloatText.h"
 #include "engine/results/MatchSummary.h"
 #include "engine/results/Prediction.h"

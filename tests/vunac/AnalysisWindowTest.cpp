@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/files/TextFile.h"
+#include "engine/results/ClubSummary.h"
 #include "engine/results/FloatText.h"
 #include "engine/results/MatchSearch.h"
 #include "engine/results/MatchSummary.h"

@@ -46,7 +46,9 @@ public:
     int last() const { return m_last; }
     // Returns the record of draw d (0-200); an empty record outside.
     const DrawRecord& record(int d) const;
+    // Returns draw d (0-200) for filling in; throws outside.
     DrawRecord& mutableRecord(int d) { return m_records.at(static_cast<std::size_t>(d)); }
+    // Sets the first and last draw numbers, each cut to 0-200.
     void setRange(int first, int last);
 
 private:

@@ -32,6 +32,7 @@ public:
 
     // Returns slot i (0-10); an empty entry outside.
     const CardEntry& entry(int i) const;
+    // Returns slot i (0-10) for filling in; throws outside.
     CardEntry& mutableEntry(int i) { return m_entries.at(static_cast<std::size_t>(i)); }
     // Returns the number of leading slots with a draw number other than 0.
     int usedCount() const;

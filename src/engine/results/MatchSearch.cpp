@@ -16,15 +16,6 @@ bool AnalysisConditions::anyFilter() const {
     return false;
 }
 
-int SelectionMarks::count(int from, int to) const {
-    int n = 0;
-    for (int d = from; d <= to; ++d) {
-        for (int m = 0; m < kMatchCount; ++m)
-            n += marked(d, m) ? 1 : 0;
-    }
-    return n;
-}
-
 bool matchPasses(const AnalysisConditions& c, const DrawRecord& r, int m) {
     const bool home = c.on[kHomeWinSwitch], draw = c.on[kDrawSwitch], away = c.on[kAwayWinSwitch];
     const int result = r.result[m];

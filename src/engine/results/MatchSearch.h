@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/results/DrawHistory.h"
+#include "engine/results/SelectionMarks.h"
 
 namespace vuna {
 
@@ -67,26 +68,6 @@ struct AnalysisConditions {
 
     // True when any of switches 2-13 is on.
     bool anyFilter() const;
-};
-
-// One mark per (draw 0-200, match): true = the match is in the list.
-class SelectionMarks {
-public:
-    bool marked(int d, int m) const { return inRange(d, m) && m_marks[index(d, m)]; }
-    void set(int d, int m, bool on) {
-        if (inRange(d, m))
-            m_marks[index(d, m)] = on;
-    }
-    void clear() { m_marks.fill(false); }
-    // Returns the number of marked matches of draws from..to.
-    int count(int from, int to) const;
-
-private:
-    static bool inRange(int d, int m) {
-        return d >= 0 && d <= DrawHistory::kMaxDraw && m >= 0 && m < kMatchCount;
-    }
-    static std::size_t index(int d, int m) { return static_cast<std::size_t>(d) * kMatchCount + m; }
-    std::array<bool, (DrawHistory::kMaxDraw + 1) * kMatchCount> m_marks{};
 };
 
 // Returns whether a match meets the conditions; a condition whose switch is off counts as met.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/results/ClubSummary.h"
 #include "engine/results/MatchSearch.h"
 #include "engine/results/MatchSummary.h"
 #include "support/ResultsFixture.h"
