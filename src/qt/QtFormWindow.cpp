@@ -65,12 +65,15 @@ QtSurface* QtFormWindow::addPicture(const QtControlDescription& d) {
 
 QtTextBox* QtFormWindow::addTextBox(const QtControlDescription& d) {
     auto* box = new QtTextBox(this);
+    box->setFont(uiFont(d.fontPoints, d.bold, kScreenUnitsPerPoint));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, toQColor(d.background));
     palette.setColor(QPalette::Text, toQColor(d.foreground));
     box->setPalette(palette);
     box->setReadOnly(d.readOnly);
     box->setHorizontalScrolling(d.horizontalScroll);
+    if (d.digitPairWidth > 0)
+        box->setDigitPairWidth(d.digitPairWidth);
     if (!d.caption.empty())
         box->setText(d.caption);
     const int id = d.id;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <tuple>
 #include <vector>
 
@@ -76,6 +78,28 @@ TEST_F(QtFormWindowTest, EveryControlIsAtItsPlaceWithItsSizeAndLook) {
     parts.controls.at(ControlId::PC1_0)->setVisible(true);
     EXPECT_EQ(window.childAt(QPoint(420, 90)), window.widget(static_cast<int>(ControlId::PC1_0)));
     EXPECT_EQ(window.childAt(QPoint(410, 55)), window.widget(static_cast<int>(ControlId::P3)));
+}
+
+TEST_F(QtFormWindowTest, ListRowsAreTwelvePixelsApartAndLinesTenPixelsWide) {
+    vuna::QtTextBox* list = window.textBox(static_cast<int>(ControlId::T1));
+    std::string rows;
+    for (int m = 0; m < 13; ++m) {
+        for (int line = 0; line < 750; ++line)
+            rows += line % 3 ? " 1" : " 2";
+        rows += "\r\n";
+    }
+    parts.textBoxes.at(ControlId::T1)->setText(rows);
+    auto cursorAt = [&](int row, int line) {
+        QTextCursor cursor(list->document()->findBlockByNumber(row));
+        cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 2 * line);
+        return list->cursorRect(cursor).topLeft();
+    };
+    EXPECT_EQ(cursorAt(0, 750).x() - cursorAt(0, 0).x(), 7500) << "no drift over the longest list";
+    EXPECT_EQ(cursorAt(12, 0).y() - cursorAt(0, 0).y(), 12 * 12);
+    // All 13 rows show at once, beside the 13 match numbers.
+    EXPECT_LE(cursorAt(12, 0).y() + 12, list->viewport()->height());
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(QtFormWindowTest, PressesAndMovesReachTheWindowEvents) {
