@@ -3,6 +3,8 @@
 
 namespace vuna::cli {
 
-int runCheck(const std::vector<std::string>&) { throw BadInput("check is not available in this build"); }
+int runCheck(const std::vector<std::string>&) {
+    throw BadInput("check is not available in this build");
+}
 
 }  // namespace vuna::cli

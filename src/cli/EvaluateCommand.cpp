@@ -1,8 +1,38 @@
+#include <iostream>
+
 #include "cli/CliErrors.h"
 #include "cli/Commands.h"
+#include "cli/ConversionOutput.h"
+#include "cli/ListArgument.h"
+#include "cli/OptionParser.h"
+#include "cli/SheetArgument.h"
+#include "engine/base/Clock.h"
+#include "engine/conversion/ListEvaluation.h"
+#include "engine/conversion/SearchAvailability.h"
 
 namespace vuna::cli {
 
-int runEvaluate(const std::vector<std::string>&) { throw BadInput("evaluate is not available in this build"); }
+int runEvaluate(const std::vector<std::string>& args) {
+    const OptionParser options(args, {"--sheet", "--list"}, {"--json"});
+    if (!options.positional().empty())
+        throw BadInput("evaluate: unexpected argument '" + options.positional()[0] + "'");
+    const ForecastSheet sheet = parseSheet(options.required("--sheet"));
+    const std::vector<SingleLine> lines = readListArgument(options.required("--list"));
+    // As the window's probability button right after start-up: HLevel 1, no earlier search conversion.
+    if (!gridReadyForConversion(sheet.grid) || !searchConversionAvailable(countMarks(sheet.grid), 1)) {
+        throw Refused(
+            "the sheet cannot be evaluated: it needs a mark in every match, a double or triple, and "
+            "2W + 3T of at most 28");
+    }
+    std::vector<LineCode> codes;
+    codes.reserve(lines.size());
+    for (const SingleLine& line : lines)
+        codes.push_back(lineCodeOf(line));
+    SystemClock clock;
+    RunControl control;
+    const ConversionResult result = evaluateList(sheet, codes, ConversionParameters{}, false, clock, control);
+    printEvaluation(std::cout, result.stats, options.has("--json"));
+    return kExitOk;
+}
 
 }  // namespace vuna::cli

@@ -3,6 +3,8 @@
 
 namespace vuna::cli {
 
-int runResults(const std::vector<std::string>&) { throw BadInput("results is not available in this build"); }
+int runResults(const std::vector<std::string>&) {
+    throw BadInput("results is not available in this build");
+}
 
 }  // namespace vuna::cli

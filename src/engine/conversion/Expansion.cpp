@@ -1,0 +1,167 @@
+#include "engine/conversion/Expansion.h"
+
+#include <utility>
+
+namespace vuna {
+
+std::array<int, kMatchCount> Expansion::matchOrder(const ForecastSheet& sheet) {
+    std::array<int, kMatchCount> order{};
+    for (int m = 0; m < kMatchCount; ++m)
+        order[m] = m;
+    const int priorityCount = sheet.priority.count;
+    for (int k = 0; k < priorityCount; ++k) {
+        const int match = sheet.priority.matches[k] - 1;
+        for (int p = 0; p < kMatchCount; ++p) {
+            if (order[p] == match) {
+                std::swap(order[k], order[p]);
+                break;
+            }
+        }
+    }
+    const auto marks = [&](int position) { return sheet.grid.markCount(order[position]); };
+    // Triples to the back, then singles to the front; both passes keep the literal swap order, because the
+    // order of the doubles among themselves follows from it.
+    int end = kMatchCount - 1;
+    for (int i = priorityCount; i < kMatchCount; ++i) {
+        if (marks(i) != 3)
+            continue;
+        for (int j = end; j >= i; --j) {
+            if (marks(j) < 3) {
+                std::swap(order[i], order[j]);
+                --end;
+                break;
+            }
+        }
+    }
+    end = kMatchCount - 1;
+    for (int i = priorityCount; i < kMatchCount; ++i) {
+        if (marks(i) == 1)
+            continue;
+        for (int j = end; j >= i; --j) {
+            if (marks(j) == 1) {
+                std::swap(order[i], order[j]);
+                --end;
+                break;
+            }
+        }
+    }
+    return order;
+}
+
+Expansion::Expansion(const ForecastSheet& sheet) : m_order(matchOrder(sheet)) {
+    for (int p = 0; p < kMatchCount; ++p) {
+        const int match = m_order[p];
+        std::vector<int> columns;
+        for (int c = 0; c < kOutcomeCount; ++c) {
+            if (sheet.grid.marked(match, c))
+                columns.push_back(c);
+        }
+        const bool reversed = p < sheet.priority.count && sheet.priorityColumn[match] == 3;
+        if (reversed)
+            columns.assign(columns.rbegin(), columns.rend());
+        if (columns.size() == 1) {
+            m_singleDigit[match] = codeDigitOfColumn(columns[0]);
+            continue;
+        }
+        Position position{match, static_cast<int>(columns.size()), 1, {-1, -1, -1, -1}, {0, 0, 0}};
+        for (int k = 0; k < position.radix; ++k) {
+            position.digitOfChoice[k] = codeDigitOfColumn(columns[k]);
+            position.choiceOfDigit[position.digitOfChoice[k]] = k;
+        }
+        m_positions.push_back(position);
+    }
+    int size = 1;
+    for (auto it = m_positions.rbegin(); it != m_positions.rend(); ++it) {
+        it->stride = size;
+        size *= it->radix;
+    }
+    LineCode base = 0;
+    for (int m = 0; m < kMatchCount; ++m) {
+        if (m_singleDigit[m] != 0)
+            base = withCodeDigit(base, m, m_singleDigit[m]);
+    }
+    m_lines.resize(static_cast<std::size_t>(size));
+    for (int index = 0; index < size; ++index) {
+        LineCode code = base;
+        for (const Position& p : m_positions)
+            code = withCodeDigit(code, p.match, p.digitOfChoice[(index / p.stride) % p.radix]);
+        m_lines[index] = code;
+    }
+}
+
+int Expansion::indexOf(LineCode code) const {
+    for (int m = 0; m < kMatchCount; ++m) {
+        if (m_singleDigit[m] != 0 && codeDigit(code, m) != m_singleDigit[m])
+            return -1;
+    }
+    int index = 0;
+    for (const Position& p : m_positions) {
+        const int choice = p.choiceOfDigit[codeDigit(code, p.match)];
+        if (choice < 0)
+            return -1;
+        index += choice * p.stride;
+    }
+    return index;
+}
+
+// One enumeration of a ball: the line's choice at each position (-1 where its outcome is unmarked, so
+// every choice there differs) and the output.
+struct Expansion::Walk {
+    const std::vector<Position>& positions;
+    std::array<int, kMatchCount> choice;
+    std::array<int, kMatchCount + 1> fixedSuffix;  // index of the line's own choices from a position on
+    std::array<bool, kMatchCount + 1> freeInSuffix;
+    std::vector<Neighbour>& out;
+
+    void visit(int pos, int index, int distance, int budget) {
+        const int count = static_cast<int>(positions.size());
+        if (pos == count) {
+            out.push_back({index, distance});
+            return;
+        }
+        if (budget == 0 && !freeInSuffix[pos]) {
+            out.push_back({index + fixedSuffix[pos], distance});
+            return;
+        }
+        const Position& p = positions[pos];
+        if (choice[pos] < 0) {
+            for (int c = 0; c < p.radix; ++c)
+                visit(pos + 1, index + c * p.stride, distance, budget);
+            return;
+        }
+        visit(pos + 1, index + choice[pos] * p.stride, distance, budget);
+        if (budget == 0)
+            return;
+        for (int c = 0; c < p.radix; ++c) {
+            if (c != choice[pos])
+                visit(pos + 1, index + c * p.stride, distance + 1, budget - 1);
+        }
+    }
+};
+
+void Expansion::neighbours(LineCode code, int radius, std::vector<Neighbour>& out) const {
+    int base = 0;
+    for (int m = 0; m < kMatchCount; ++m) {
+        if (m_singleDigit[m] != 0 && codeDigit(code, m) != m_singleDigit[m])
+            ++base;
+    }
+    Walk walk{m_positions, {}, {}, {}, out};
+    const int count = static_cast<int>(m_positions.size());
+    for (int pos = 0; pos < count; ++pos) {
+        walk.choice[pos] = m_positions[pos].choiceOfDigit[codeDigit(code, m_positions[pos].match)];
+        if (walk.choice[pos] < 0)
+            ++base;
+    }
+    if (base > radius)
+        return;
+    walk.fixedSuffix[count] = 0;
+    walk.freeInSuffix[count] = false;
+    for (int pos = count - 1; pos >= 0; --pos) {
+        walk.freeInSuffix[pos] = walk.freeInSuffix[pos + 1] || walk.choice[pos] < 0;
+        walk.fixedSuffix[pos] = walk.fixedSuffix[pos + 1] +
+                                (walk.choice[pos] < 0 ? 0 : walk.choice[pos] * m_positions[pos].stride);
+    }
+    walk.visit(0, 0, base, radius - base);
+}
+
+}  // namespace vuna

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/conversion/LineCode.h"
+#include "engine/forecast/ForecastSheet.h"
+
+namespace vuna {
+
+// An expanded line found near a given line, with the number of matches in which they differ.
+struct Neighbour {
+    int index;
+    int distance;
+};
+
+// The full expansion of a sheet in its run order: every single line the marks allow, position 0 of the
+// match order varying slowest. The expansion is a mixed-radix number (one digit per multiple match), so
+// the lines near any line are found by index arithmetic instead of a scan.
+class Expansion {
+public:
+    explicit Expansion(const ForecastSheet& sheet);
+
+    // Returns the match order: priority matches first, then singles, doubles and triples.
+    static std::array<int, kMatchCount> matchOrder(const ForecastSheet& sheet);
+
+    int size() const { return static_cast<int>(m_lines.size()); }
+    LineCode line(int index) const { return m_lines[index]; }
+    const std::vector<LineCode>& lines() const { return m_lines; }
+    const std::array<int, kMatchCount>& order() const { return m_order; }
+
+    // Returns the index of a line of the expansion, -1 for a line outside it.
+    int indexOf(LineCode code) const;
+    // Appends to `out` every expanded line that differs from `code` in at most `radius` matches; `code`
+    // itself may lie outside the grid.
+    void neighbours(LineCode code, int radius, std::vector<Neighbour>& out) const;
+
+private:
+    struct Position {
+        int match;
+        int radix;
+        int stride;
+        std::array<int, 4> choiceOfDigit;  // by code digit; -1 for an unmarked outcome
+        std::array<int, 3> digitOfChoice;
+    };
+    struct Walk;
+
+    std::array<int, kMatchCount> m_order{};
+    std::vector<Position> m_positions;             // the multiple matches in run order
+    std::array<int, kMatchCount> m_singleDigit{};  // code digit of each single match, 0 for a multiple one
+    std::vector<LineCode> m_lines;
+};
+
+}  // namespace vuna

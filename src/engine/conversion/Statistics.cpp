@@ -1,0 +1,63 @@
+#include "engine/conversion/Statistics.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/forecast/MarkCounts.h"
+
+namespace vuna {
+
+bool countWins(const Expansion& expansion, const std::vector<LineCode>& kept, ConversionStats& stats,
+               RunControl& control) {
+    const int size = expansion.size();
+    // Kept lines agreeing in 13, 12 and 11 matches with each result.
+    std::vector<std::array<std::int32_t, 3>> agreeing(static_cast<std::size_t>(size), {0, 0, 0});
+    std::vector<Neighbour> near;
+    for (LineCode line : kept) {
+        if (line == kNoLine)
+            continue;
+        near.clear();
+        expansion.neighbours(line, 2, near);
+        for (const Neighbour& n : near)
+            ++agreeing[n.index][n.distance];
+    }
+    stats.kkk = size;
+    stats.ke5 = stats.ke6 = stats.ke7 = 0;
+    stats.multiWins = {};
+    for (int j = 0; j < size; ++j) {
+        if (control.progress(0, size - j))
+            return false;
+        const auto& [a, b, c] = agreeing[j];
+        if (a > 0) {
+            ++stats.ke5;
+        } else if (b > 0) {
+            ++stats.ke6;
+        } else if (c > 0) {
+            ++stats.ke7;
+        }
+        const int s = a + b + c;
+        if (s >= 2)
+            ++stats.multiWins[s > 4 ? 3 : s - 2];
+    }
+    stats.keptCount = stats.ke5;
+    return true;
+}
+
+ConversionStats listStatistics(const ForecastSheet& sheet, const std::vector<LineCode>& lines) {
+    ConversionStats stats;
+    RunControl control;
+    countWins(Expansion(sheet), lines, stats, control);
+    const MarkCounts counts = countMarks(sheet.grid);
+    stats.wa5 = counts.doubles;
+    stats.ta5 = counts.triples;
+    return stats;
+}
+
+void setEndTime(ConversionStats& stats, double endTime) {
+    stats.endTime = endTime;
+    const double elapsed = endTime - stats.startTime;
+    stats.elapsedMinutes = elapsed > 59 ? static_cast<int>(elapsed / 60) : 0;
+    stats.elapsedSeconds = elapsed > 0 ? static_cast<int>(std::fmod(elapsed, 60)) : 0;
+}
+
+}  // namespace vuna
