@@ -31,8 +31,6 @@ int main(int argc, char** argv) {
     vuna::QtFormWindow window(vunap::formDescription());
     platform.setDialogParent(&window);
     vunap::MainWindow mainWindow(vunap::windowParts(window, platform));
-    // The analysis program is installed beside this one.
-    mainWindow.setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
     vunap::connectEvents(window, mainWindow);
     // The analysis program is installed beside this one; both work on the folder started in.
     mainWindow.setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
