@@ -135,6 +135,13 @@ QWidget* QtFormWindow::widget(int id) const {
     return it == m_widgets.end() ? nullptr : it->second;
 }
 
+void QtFormWindow::place(int id, int left, int top, int width, int height) {
+    QWidget* target = widget(id);
+    if (!target) return;
+    target->setGeometry(left, top, width, height);
+    if (QtSurface* surface = picture(id)) surface->fitImageToSize();
+}
+
 void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
     if (m_handlers.mouseOverWindow)
         m_handlers.mouseOverWindow();

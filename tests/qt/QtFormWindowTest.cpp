@@ -126,5 +126,33 @@ TEST_F(QtFormWindowTest, PressesAndMovesReachTheWindowEvents) {
     EXPECT_EQ(events.log, expected);
 }
 
+// Another program's form: a picture that the program moves and resizes before the window shows.
+TEST(QtFormWindowPlaceTest, APlacedPictureTakesItsNewSizeAtOnceAndKeepsItsDrawing) {
+    vuna::QtFormDescription form;
+    form.outerWidth = 880;
+    form.outerHeight = 679;
+    form.caption = "vuna分析ver1.02";
+    vuna::QtControlDescription canvas;
+    canvas.id = 7;
+    canvas.left = 216;
+    canvas.top = 8;
+    canvas.width = 20;
+    canvas.height = 20;
+    canvas.background = vuna::Rgb{192, 255, 192};
+    form.controls.push_back(canvas);
+    vuna::QtFormWindow window(form);
+    vuna::Surface& picture = *window.picture(7);
+    picture.fillBox(0, 0, 19, 19, vuna::colours::kBlack);
+
+    window.place(7, 100, 8, 40, 10);
+    EXPECT_EQ(window.widget(7)->geometry(), QRect(100, 8, 40, 10));
+    EXPECT_EQ(picture.width(), 40);
+    EXPECT_EQ(picture.height(), 10);
+    EXPECT_EQ(picture.pixel(19, 9), vuna::colours::kBlack);
+    EXPECT_EQ(picture.pixel(20, 0), canvas.background);
+    picture.fillBox(0, 0, 1000, 1000, vuna::colours::kWhite);
+    EXPECT_EQ(picture.pixel(39, 9), vuna::colours::kWhite);
+}
+
 }  // namespace
 }  // namespace vunap
