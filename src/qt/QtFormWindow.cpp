@@ -137,9 +137,11 @@ QWidget* QtFormWindow::widget(int id) const {
 
 void QtFormWindow::place(int id, int left, int top, int width, int height) {
     QWidget* target = widget(id);
-    if (!target) return;
+    if (!target)
+        return;
     target->setGeometry(left, top, width, height);
-    if (QtSurface* surface = picture(id)) surface->fitImageToSize();
+    if (QtSurface* surface = picture(id))
+        surface->fitImageToSize();
 }
 
 void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {
