@@ -10,8 +10,6 @@ namespace vuna {
 
 QtControl::QtControl(Look look, QWidget* parent) : QWidget(parent), m_look(look) {
     setMouseTracking(true);
-    if (look == Look::kButton || look == Look::kIconButton)
-        setCursor(Qt::ArrowCursor);
 }
 
 void QtControl::setCaption(const std::string& utf8) {

@@ -26,6 +26,8 @@ struct QtControlDescription {
     bool transparent = false;       // labels: no background of their own
     bool readOnly = false;          // text boxes
     bool horizontalScroll = false;  // text boxes: no wrapping, a horizontal scroll bar
+    int digitPairWidth = 0;         // text boxes: letters spaced so that a blank and a digit take
+                                    // this many pixels (0 keeps the font's own spacing)
     QIcon icon;                     // buttons: a picture instead of (or with) the caption
 };
 

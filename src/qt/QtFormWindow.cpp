@@ -65,12 +65,15 @@ QtSurface* QtFormWindow::addPicture(const QtControlDescription& d) {
 
 QtTextBox* QtFormWindow::addTextBox(const QtControlDescription& d) {
     auto* box = new QtTextBox(this);
+    box->setFont(uiFont(d.fontPoints, d.bold, kScreenUnitsPerPoint));
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, toQColor(d.background));
     palette.setColor(QPalette::Text, toQColor(d.foreground));
     box->setPalette(palette);
     box->setReadOnly(d.readOnly);
     box->setHorizontalScrolling(d.horizontalScroll);
+    if (d.digitPairWidth > 0)
+        box->setDigitPairWidth(d.digitPairWidth);
     if (!d.caption.empty())
         box->setText(d.caption);
     const int id = d.id;
@@ -130,6 +133,15 @@ QtControl* QtFormWindow::control(int id) const {
 QWidget* QtFormWindow::widget(int id) const {
     const auto it = m_widgets.find(id);
     return it == m_widgets.end() ? nullptr : it->second;
+}
+
+void QtFormWindow::place(int id, int left, int top, int width, int height) {
+    QWidget* target = widget(id);
+    if (!target)
+        return;
+    target->setGeometry(left, top, width, height);
+    if (QtSurface* surface = picture(id))
+        surface->fitImageToSize();
 }
 
 void QtFormWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -41,6 +41,8 @@ public:
     const std::map<int, QtTextBox*>& textBoxes() const { return m_textBoxes; }
     const std::map<int, QtControl*>& controls() const { return m_controls; }
     QtWindowFrame& frame() { return m_frame; }
+    // Moves and sizes a control; a picture's drawing takes the new size at once.
+    void place(int id, int left, int top, int width, int height);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

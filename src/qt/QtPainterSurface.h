@@ -28,6 +28,11 @@ public:
     int textWidth(std::string_view utf8) const override;
 
     Rgb textColour() const { return m_textColour; }
+    // Moves the text position without drawing (a new printer page starts at its corner).
+    void moveTextPosition(int x, int y) {
+        m_textX = x;
+        m_textY = y;
+    }
     double fontSize() const { return m_fontPoints; }
     bool bold() const { return m_bold; }
 

@@ -54,17 +54,21 @@ void QtSurface::paintEvent(QPaintEvent* event) {
     painter.drawImage(event->rect(), m_image, event->rect());
 }
 
+void QtSurface::fitImageToSize() {
+    const QSize size = QWidget::size().expandedTo(QSize(1, 1));
+    if (size == m_image.size())
+        return;
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(toQColor(background()));
+    QPainter painter(&resized);
+    painter.drawImage(0, 0, m_image);
+    painter.end();
+    m_image = resized;
+    update();
+}
+
 void QtSurface::resizeEvent(QResizeEvent* event) {
-    // A larger area keeps what is drawn and shows the background in the new part.
-    const QSize size = event->size().expandedTo(QSize(1, 1));
-    if (size != m_image.size()) {
-        QImage grown(size, QImage::Format_RGB32);
-        grown.fill(toQColor(background()));
-        QPainter painter(&grown);
-        painter.drawImage(0, 0, m_image);
-        painter.end();
-        m_image = grown;
-    }
+    fitImageToSize();
     QWidget::resizeEvent(event);
 }
 

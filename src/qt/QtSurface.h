@@ -30,6 +30,9 @@ public:
     void onMouseDown(MouseDownHandler handler) { m_onMouseDown = std::move(handler); }
     void onMouseMove(MouseMoveHandler handler) { m_onMouseMove = std::move(handler); }
     const QImage& image() const { return m_image; }
+    // Gives the drawing the widget's size at once, also while hidden (when Qt would wait for the next
+    // show): what was drawn stays, a new part shows the background.
+    void fitImageToSize();
 
 protected:
     QPainter& startDrawing() override;

@@ -1,5 +1,6 @@
 #include "qt/QtTextBox.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -61,6 +62,21 @@ void QtTextBox::setText(const std::string& utf8) {
 void QtTextBox::setHorizontalScrolling(bool on) {
     setLineWrapMode(on ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
+void QtTextBox::setDigitPairWidth(int pixels) {
+    // Text is laid out in 64ths of a pixel: the letters take half the difference, and the blank
+    // (the one word space of a pair) takes any 64th left over, so that long lines do not drift.
+    QFont spaced = font();
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    spaced.setWordSpacing(0);
+    const int natural = qRound(QFontMetricsF(spaced).horizontalAdvance(QStringLiteral(" 0")) * 64);
+    const int difference = pixels * 64 - natural;
+    const int perLetter = difference >= 0 ? difference / 2 : -((1 - difference) / 2);
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, perLetter / 64.0);
+    spaced.setWordSpacing((difference - 2 * perLetter) / 64.0);
+    setFont(spaced);
 }
 
 void QtTextBox::userChanged() {

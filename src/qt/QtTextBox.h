@@ -25,8 +25,10 @@ public:
     bool visible() const override { return !isHidden(); }
     void onChange(std::function<void()> handler) override { m_onChange = std::move(handler); }
 
-    // A horizontal scroll bar and no wrapping, for lists wider than the box.
+    // A horizontal scroll bar (and none upright) and no wrapping, for lists wider than the box.
     void setHorizontalScrolling(bool on);
+    // Spaces the letters so that a blank and a digit take `pixels`, whatever the font's own widths.
+    void setDigitPairWidth(int pixels);
     // Mouse moves over the box, in the box's pixels.
     void onMouseMove(MouseMoveHandler handler) { m_onMouseMove = std::move(handler); }
 

@@ -49,6 +49,10 @@ vuna::QtFormDescription formDescription() {
         if (spec.id == ControlId::T1) {
             d.readOnly = true;
             d.horizontalScroll = true;
+            // The list's rows lie 12 pixels apart beside the match numbers, and its lines are a blank
+            // and a digit, 10 pixels, wide under the ruler that marks every tenth line.
+            d.fontPoints = 8.25;
+            d.digitPairWidth = 10;
         }
         if (spec.id == ControlId::CB1_5)
             d.icon = vuna::helpIcon();

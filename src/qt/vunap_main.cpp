@@ -32,10 +32,9 @@ int main(int argc, char** argv) {
     platform.setDialogParent(&window);
     vunap::MainWindow mainWindow(vunap::windowParts(window, platform));
     vunap::connectEvents(window, mainWindow);
-    window.handlers().closing = [&mainWindow] {
-        mainWindow.exit();
-        QCoreApplication::processEvents();
-    };
+    // The analysis program is installed beside this one; both work on the folder started in.
+    mainWindow.setProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+    window.handlers().closing = [&mainWindow] { mainWindow.exit(); };
 
     mainWindow.start(appDir);
     window.show();

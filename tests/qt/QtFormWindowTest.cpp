@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <tuple>
 #include <vector>
 
@@ -78,6 +80,28 @@ TEST_F(QtFormWindowTest, EveryControlIsAtItsPlaceWithItsSizeAndLook) {
     EXPECT_EQ(window.childAt(QPoint(410, 55)), window.widget(static_cast<int>(ControlId::P3)));
 }
 
+TEST_F(QtFormWindowTest, ListRowsAreTwelvePixelsApartAndLinesTenPixelsWide) {
+    vuna::QtTextBox* list = window.textBox(static_cast<int>(ControlId::T1));
+    std::string rows;
+    for (int m = 0; m < 13; ++m) {
+        for (int line = 0; line < 750; ++line)
+            rows += line % 3 ? " 1" : " 2";
+        rows += "\r\n";
+    }
+    parts.textBoxes.at(ControlId::T1)->setText(rows);
+    auto cursorAt = [&](int row, int line) {
+        QTextCursor cursor(list->document()->findBlockByNumber(row));
+        cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 2 * line);
+        return list->cursorRect(cursor).topLeft();
+    };
+    EXPECT_EQ(cursorAt(0, 750).x() - cursorAt(0, 0).x(), 7500) << "no drift over the longest list";
+    EXPECT_EQ(cursorAt(12, 0).y() - cursorAt(0, 0).y(), 12 * 12);
+    // All 13 rows show at once, beside the 13 match numbers.
+    EXPECT_LE(cursorAt(12, 0).y() + 12, list->viewport()->height());
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+}
+
 TEST_F(QtFormWindowTest, PressesAndMovesReachTheWindowEvents) {
     QWidget* p1 = window.widget(static_cast<int>(ControlId::P1));
     QWidget* modd = window.widget(static_cast<int>(ControlId::MODD));
@@ -100,6 +124,34 @@ TEST_F(QtFormWindowTest, PressesAndMovesReachTheWindowEvents) {
         "down Label2 1 2,2", "down MODD 1 10,10", "move P1",           "window",
     };
     EXPECT_EQ(events.log, expected);
+}
+
+// Another program's form: a picture that the program moves and resizes before the window shows.
+TEST(QtFormWindowPlaceTest, APlacedPictureTakesItsNewSizeAtOnceAndKeepsItsDrawing) {
+    vuna::QtFormDescription form;
+    form.outerWidth = 880;
+    form.outerHeight = 679;
+    form.caption = "vuna分析ver1.02";
+    vuna::QtControlDescription canvas;
+    canvas.id = 7;
+    canvas.left = 216;
+    canvas.top = 8;
+    canvas.width = 20;
+    canvas.height = 20;
+    canvas.background = vuna::Rgb{192, 255, 192};
+    form.controls.push_back(canvas);
+    vuna::QtFormWindow window(form);
+    vuna::Surface& picture = *window.picture(7);
+    picture.fillBox(0, 0, 19, 19, vuna::colours::kBlack);
+
+    window.place(7, 100, 8, 40, 10);
+    EXPECT_EQ(window.widget(7)->geometry(), QRect(100, 8, 40, 10));
+    EXPECT_EQ(picture.width(), 40);
+    EXPECT_EQ(picture.height(), 10);
+    EXPECT_EQ(picture.pixel(19, 9), vuna::colours::kBlack);
+    EXPECT_EQ(picture.pixel(20, 0), canvas.background);
+    picture.fillBox(0, 0, 1000, 1000, vuna::colours::kWhite);
+    EXPECT_EQ(picture.pixel(39, 9), vuna::colours::kWhite);
 }
 
 }  // namespace
