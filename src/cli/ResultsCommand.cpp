@@ -56,7 +56,7 @@ ResultsOptions parseOptions(const std::vector<std::string>& args) {
         };
         if (arg == "--data") {
             options.data = value();
-        } else if (arg == "--card" && options.subcommand == "predict") {
+        } else if (arg == "--card") {
             options.card = value();
         } else if (arg == "--draw" && options.subcommand == "predict") {
             options.draw = parseWhole(value(), "--draw");

@@ -37,8 +37,7 @@ WindowParts windowParts(vuna::QtFormWindow& window, vuna::Platform& platform) {
     for (const auto& [id, control] : window.controls())
         parts.controls[static_cast<ControlId>(id)] = control;
     parts.place = [&window](ControlId id, int left, int top, int width, int height) {
-        if (QWidget* widget = window.widget(static_cast<int>(id)))
-            widget->setGeometry(left, top, width, height);
+        window.place(static_cast<int>(id), left, top, width, height);
     };
     parts.platform = &platform;
     return parts;

@@ -95,8 +95,10 @@ void MatchList::draw() {
     p2.setFontSize(8);
     const Columns columns = drawFrame(clubView);
     drawRows(columns, clubView);
+    if (m_context.summaryWanted)
+        p2.fillBoxBy(0, 645, 800, 655, colour(12));
+    drawRules(columns);
     if (m_context.summaryWanted) {
-        drawSummaryBar(columns);
         if (m_count > 0) {
             if (clubView && m_context.displayItems[kClubItem]) {
                 drawClubSummary(columns);
@@ -259,10 +261,9 @@ void MatchList::drawRows(const Columns& c, bool clubView) {
     }
 }
 
-void MatchList::drawSummaryBar(const Columns& c) {
+void MatchList::drawRules(const Columns& c) {
+    // The rules again, down over the summary bar.
     Surface& p2 = m_context.p2;
-    p2.fillBoxBy(0, 645, 800, 655, colour(12));
-    // The rules again, over the bar.
     if (c.card) {
         p2.line(90, kTop, 90, kBottom, colour(9));
         verticalRule(p2, 130, kTop, kBottom);

@@ -39,7 +39,7 @@ private:
     struct Columns;
     Columns drawFrame(bool clubView);
     void drawRows(const Columns& columns, bool clubView);
-    void drawSummaryBar(const Columns& columns);
+    void drawRules(const Columns& columns);
     void drawOverallSummary(const Columns& columns);
     void drawClubSummary(const Columns& columns);
     void wipeClubBox();

@@ -133,6 +133,14 @@ TEST_F(AnalysisWindowTest, OverallAnalysisListsEveryMatchInPages) {
     pressCanvas(500, 10);
     pressCanvas(500, 10);  // already on page 1: nothing
     EXPECT_EQ(p2Text(525, 0), "1/15");
+
+    // Any background other than 0: that colour, and no bands.
+    press(100, 444);
+    EXPECT_EQ(window->context().listBackground, 1);
+    EXPECT_EQ(p1Text(105, 437), "背景色");
+    start();
+    EXPECT_EQ(p2.pixel(600, 22), paletteColour(1));
+    EXPECT_EQ(p2.pixel(600, 22 + 12 * 13), paletteColour(1));
 }
 
 TEST_F(AnalysisWindowTest, APageBreakInsideADrawRepeatsThePrizeText) {
