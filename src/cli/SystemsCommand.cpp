@@ -1,10 +1,48 @@
+#include <iostream>
+
 #include "cli/CliErrors.h"
 #include "cli/Commands.h"
+#include "engine/systems/SystemTables.h"
+#include "engine/systems/SystemVerifier.h"
 
 namespace vuna::cli {
 
-int runSystems(const std::vector<std::string>&) {
-    throw BadInput("systems is not available in this build");
+int runSystems(const std::vector<std::string>& args) {
+    bool verify = false;
+    for (const std::string& arg : args) {
+        if (arg != "--verify") {
+            throw BadInput("systems: unknown argument '" + arg + "'");
+        }
+        verify = true;
+    }
+    int failed = 0;
+    int count = 0;
+    for (const SystemFamily family : allFamilies()) {
+        for (const ReductionSystem& system : systemsOf(family)) {
+            ++count;
+            std::cout << familyName(family) << '\t' << system.doubles << '\t' << system.triples << '\t'
+                      << system.lineCount << '\t' << guaranteeText(system);
+            if (verify) {
+                const std::vector<std::string> faults = verifySystem(system);
+                std::cout << '\t' << (faults.empty() ? "ok" : "FAILED");
+                for (const std::string& fault : faults) {
+                    std::cout << "; " << fault;
+                }
+                failed += faults.empty() ? 0 : 1;
+            }
+            std::cout << '\n';
+        }
+    }
+    if (!verify) {
+        return kExitOk;
+    }
+    std::cout << "verified " << count << " systems: ";
+    if (failed == 0) {
+        std::cout << "all sound\n";
+    } else {
+        std::cout << failed << " failed\n";
+    }
+    return failed == 0 ? kExitOk : kExitRefused;
 }
 
 }  // namespace vuna::cli

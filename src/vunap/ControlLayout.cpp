@@ -64,25 +64,36 @@ constexpr std::array kLayout = {
 
 }  // namespace
 
-std::span<const ControlSpec> controlLayout() { return kLayout; }
+std::span<const ControlSpec> controlLayout() {
+    return kLayout;
+}
 
 const ControlSpec& controlSpec(ControlId id) {
     for (const ControlSpec& spec : kLayout) {
-        if (spec.id == id) return spec;
+        if (spec.id == id)
+            return spec;
     }
     throw std::out_of_range("no such control");
 }
 
 int commandButtonIndex(ControlId id) {
     switch (id) {
-        case ControlId::CB1_0: return 0;
-        case ControlId::CB1_1: return 1;
-        case ControlId::CB1_2: return 2;
-        case ControlId::CB1_3: return 3;
-        case ControlId::CB1_4: return 4;
-        case ControlId::CB1_5: return 5;
-        case ControlId::CB1_6: return 6;
-        default: return -1;
+        case ControlId::CB1_0:
+            return 0;
+        case ControlId::CB1_1:
+            return 1;
+        case ControlId::CB1_2:
+            return 2;
+        case ControlId::CB1_3:
+            return 3;
+        case ControlId::CB1_4:
+            return 4;
+        case ControlId::CB1_5:
+            return 5;
+        case ControlId::CB1_6:
+            return 6;
+        default:
+            return -1;
     }
 }
 

@@ -7,7 +7,8 @@
 
 namespace vunap {
 
-class MainWindowState;
+struct MainWindowState;
+struct MainWindowAreas;
 
 // The main program's window: owns all its state and routes every event to the screen area it concerns.
 class MainWindow : public WindowEvents {
@@ -15,8 +16,10 @@ public:
     explicit MainWindow(const WindowParts& parts);
     ~MainWindow() override;
 
-    // The window's load: places nothing itself (the backend has laid out the controls), reads the
-    // settings from `appDir` and draws every area.
+    // Where the programs are installed (the analysis program is started from there); the application
+    // folder when not set.
+    void setProgramFolder(const std::string& folder);
+    // The window's load: sizes the window, reads the settings from `appDir` and draws every area.
     void start(const std::string& appDir);
     // The window's unload: writes the settings and plays the closing sound to its end.
     void exit();
@@ -26,10 +29,21 @@ public:
     void mouseMove(ControlId control, int x, int y) override;
     void mouseOverWindow() override;
 
+    // A press on command button CB1(index).
+    void commandButton(int index);
+    // The clear button.
+    void clearAll();
+
     MainWindowState& state();
 
 private:
+    void countMarks();
+    void spreadsheetPress(int button);
+    void startProgram(const std::string& path);
+    void showHintFor(ControlId control);
+
     std::unique_ptr<MainWindowState> m_state;
+    std::unique_ptr<MainWindowAreas> m_areas;
 };
 
 }  // namespace vunap

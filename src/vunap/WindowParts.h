@@ -13,9 +13,9 @@ namespace vunap {
 // The controls and services a main window works with, made by the backend (Qt or in-memory) from the
 // control layout.
 struct WindowParts {
-    std::map<ControlId, vuna::Surface*> pictures;    // every ControlKind::kPicture
-    std::map<ControlId, vuna::TextBox*> textBoxes;   // every ControlKind::kTextBox
-    std::map<ControlId, vuna::Control*> controls;    // buttons, labels and the spreadsheet icon
+    std::map<ControlId, vuna::Surface*> pictures;   // every ControlKind::kPicture
+    std::map<ControlId, vuna::TextBox*> textBoxes;  // every ControlKind::kTextBox
+    std::map<ControlId, vuna::Control*> controls;   // buttons, labels and the spreadsheet icon
     vuna::WindowFrame* frame = nullptr;
     vuna::Platform* platform = nullptr;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+#include "qt/QtPrinterPage.h"
+#include "surface/Platform.h"
+
+namespace vuna {
+
+// A document on a printer, its pages drawn in twips; begun when made, sent at `end` (or when
+// dropped unfinished, so that a failure half way still releases the printer).
+class QtPrinterDocument : public PrinterDocument {
+public:
+    // Returns nothing when the printer cannot begin a document.
+    static std::unique_ptr<QtPrinterDocument> begin(QPrinter& printer);
+    ~QtPrinterDocument() override;
+
+    Surface& page() override { return *m_page; }
+    void newPage() override;
+    void end() override;
+
+private:
+    explicit QtPrinterDocument(QPrinter& printer);
+
+    QPrinter& m_printer;
+    QPainter m_painter;
+    std::unique_ptr<QtPrinterPage> m_page;
+};
+
+}  // namespace vuna

@@ -1,0 +1,30 @@
+#include "SystemCliRun.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <sstream>
+
+namespace vuna::test {
+
+SystemCliRun runSystemCli(const std::string& arguments) {
+    SystemCliRun run;
+    const std::string command = std::string(VUNA_CLI_PATH) + " " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        run.out.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::stringstream in(run.out);
+    for (std::string line; std::getline(in, line);) {
+        run.lines.push_back(line);
+    }
+    return run;
+}
+
+}  // namespace vuna::test

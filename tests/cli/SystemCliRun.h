@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vuna::test {
+
+// The result of one run of the vuna tool.
+struct SystemCliRun {
+    int exitCode = -1;
+    std::string out;
+    std::vector<std::string> lines;  // out split at line ends
+};
+
+// Runs the vuna tool with the arguments (a shell word list) and collects its standard output.
+SystemCliRun runSystemCli(const std::string& arguments);
+
+}  // namespace vuna::test

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "engine/files/Settings.h"
+#include "qt/QtVunapForm.h"
+#include "support/TempFolder.h"
+#include "surface/FakePlatform.h"
+#include "vunap/MainWindow.h"
+
+namespace vunap {
+namespace {
+
+// The main program on its real window, driven by mouse presses as a user makes them.
+class QtMainWindowTest : public ::testing::Test {
+protected:
+    QtMainWindowTest() : window(formDescription()), logic(windowParts(window, platform)) {
+        connectEvents(window, logic);
+        window.handlers().closing = [this] { logic.exit(); };
+        logic.start(folder.path());
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget* widget(ControlId id) { return window.widget(static_cast<int>(id)); }
+    void press(ControlId id, Qt::MouseButton button, QPoint at) {
+        QTest::mousePress(widget(id), button, {}, at);
+        QTest::mouseRelease(widget(id), button, {}, at);
+    }
+    // The colour shown on screen at a point of the sheet, read from the window as painted.
+    QColor shownOnSheet(int x, int y) {
+        const QWidget* sheet = widget(ControlId::P1);
+        return window.grab().toImage().pixelColor(sheet->mapTo(&window, QPoint(x, y)));
+    }
+    std::string caption() { return window.control(static_cast<int>(ControlId::L1))->caption(); }
+
+    vuna::test::TempFolder folder;
+    vuna::FakePlatform platform;
+    vuna::QtFormWindow window;
+    MainWindow logic;
+};
+
+const QColor kUnmarked(255, 0, 0);
+const QColor kMarked(0, 128, 0);
+
+TEST_F(QtMainWindowTest, SheetPressesTurnCellsGreenAndTheCaptionFollows) {
+    EXPECT_EQ(shownOnSheet(9, 9), kUnmarked);
+    EXPECT_EQ(caption(), "");
+    press(ControlId::P1, Qt::LeftButton, QPoint(9, 9));
+    press(ControlId::P1, Qt::LeftButton, QPoint(49, 9));
+    EXPECT_EQ(shownOnSheet(9, 9), kMarked);
+    EXPECT_EQ(shownOnSheet(49, 9), kMarked);
+    EXPECT_EQ(shownOnSheet(29, 9), kUnmarked);
+    EXPECT_EQ(caption(), "W1,T0(2)");
+    // The caption is drawn in its dark blue on the window.
+    const QImage label = widget(ControlId::L1)->grab().toImage();
+    int inked = 0;
+    for (int y = 0; y < label.height(); ++y) {
+        for (int x = 0; x < label.width(); ++x)
+            inked += label.pixelColor(x, y) == QColor(0, 0, 128);
+    }
+    EXPECT_GT(inked, 20);
+
+    press(ControlId::P1, Qt::LeftButton, QPoint(9, 9));
+    EXPECT_EQ(shownOnSheet(9, 9), kUnmarked);
+    EXPECT_EQ(caption(), "W0,T0(0)");
+}
+
+TEST_F(QtMainWindowTest, HeaderPressesMarkAndClearAColumn) {
+    press(ControlId::P1, Qt::LeftButton, QPoint(9, 9));
+    press(ControlId::P5, Qt::LeftButton, QPoint(45, 20));
+    for (int match = 0; match < 13; ++match)
+        EXPECT_EQ(shownOnSheet(49, 20 * match + 9), kMarked) << match;
+    EXPECT_EQ(shownOnSheet(29, 49), kUnmarked);
+    EXPECT_EQ(caption(), "W1,T0(2)");
+    press(ControlId::P5, Qt::RightButton, QPoint(45, 20));
+    EXPECT_EQ(shownOnSheet(49, 9), kUnmarked);
+    EXPECT_EQ(shownOnSheet(9, 9), kMarked);
+    EXPECT_EQ(caption(), "W0,T0(0)");
+}
+
+TEST_F(QtMainWindowTest, ClosingTheWindowWritesTheSettings) {
+    window.close();
+    EXPECT_EQ(folder.read(vuna::kSettingsFileName), "\"\",0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0\r\n");
+    ASSERT_FALSE(platform.sounds().empty());
+    EXPECT_EQ(platform.sounds().back().path, folder.file("S1.WAV"));
+}
+
+}  // namespace
+}  // namespace vunap

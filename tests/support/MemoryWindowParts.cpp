@@ -1,0 +1,38 @@
+#include "support/MemoryWindowParts.h"
+
+namespace vuna::test {
+
+MemoryWindowParts::MemoryWindowParts() {
+    for (const vunap::ControlSpec& spec : vunap::controlLayout()) {
+        switch (spec.kind) {
+            case vunap::ControlKind::kPicture:
+                m_pictures[spec.id] =
+                    std::make_unique<RasterSurface>(spec.width, spec.height, spec.background);
+                m_pictures[spec.id]->setVisible(spec.visible);
+                break;
+            case vunap::ControlKind::kTextBox:
+                m_textBoxes[spec.id] = std::make_unique<MemoryTextBox>();
+                m_textBoxes[spec.id]->setVisible(spec.visible);
+                break;
+            default:
+                m_controls[spec.id] = std::make_unique<MemoryControl>(std::string(spec.caption));
+                m_controls[spec.id]->setVisible(spec.visible);
+                break;
+        }
+    }
+}
+
+vunap::WindowParts MemoryWindowParts::parts() {
+    vunap::WindowParts parts;
+    for (auto& [id, p] : m_pictures)
+        parts.pictures[id] = p.get();
+    for (auto& [id, t] : m_textBoxes)
+        parts.textBoxes[id] = t.get();
+    for (auto& [id, c] : m_controls)
+        parts.controls[id] = c.get();
+    parts.frame = &frame;
+    parts.platform = &platform;
+    return parts;
+}
+
+}  // namespace vuna::test

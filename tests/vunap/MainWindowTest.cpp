@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "engine/files/Settings.h"
+#include "support/MemoryWindowParts.h"
+#include "support/TempFolder.h"
+#include "vunap/MainWindow.h"
+#include "vunap/MainWindowState.h"
+
+namespace vunap {
+namespace {
+
+using vuna::paletteColour;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { window.start(folder.path()); }
+
+    vuna::RasterSurface& sheet() { return memory.picture(ControlId::P1); }
+    // Presses the centre of a sheet cell.
+    void pressCell(int button, int match, int column) {
+        window.mouseDown(ControlId::P1, button, 20 * column + 9, 20 * match + 9);
+    }
+    vuna::Rgb cellColour(int match, int column) { return sheet().pixel(20 * column + 9, 20 * match + 9); }
+
+    vuna::test::TempFolder folder;
+    vuna::test::MemoryWindowParts memory;
+    MainWindow window{memory.parts()};
+};
+
+TEST_F(MainWindowTest, StartDrawsTheWindowInItsFirstState) {
+    EXPECT_EQ(memory.frame.outerWidth(), kWindowWidth);
+    EXPECT_EQ(memory.frame.outerHeight(), kWindowHeight);
+    for (int m = 0; m < 13; ++m) {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(cellColour(m, c), paletteColour(12));
+    }
+    EXPECT_EQ(memory.picture(ControlId::pxx).allText(), "シングル作成");
+    ASSERT_NE(memory.picture(ControlId::pxx).textAt(10, 1), nullptr);
+    EXPECT_EQ(memory.picture(ControlId::pt).texts().size(), 54u);
+    ASSERT_NE(memory.picture(ControlId::pt).textAt(103, 0), nullptr);
+    EXPECT_EQ(memory.picture(ControlId::pt).textAt(103, 0)->text, " 1 ");
+    ASSERT_NE(memory.picture(ControlId::p4).textAt(1, 146), nullptr);
+    EXPECT_EQ(memory.picture(ControlId::p4).textAt(1, 146)->text, " 13 ");
+    EXPECT_EQ(memory.picture(ControlId::p4).pixel(5, 62), (vuna::Rgb{255, 255, 80}));
+    EXPECT_EQ(memory.picture(ControlId::P5).pixel(10, 30), paletteColour(10));
+    EXPECT_EQ(memory.picture(ControlId::pi1).pixel(50, 90), (vuna::Rgb{255, 255, 80}));
+    EXPECT_EQ(memory.control(ControlId::L1).caption(), "");
+    EXPECT_TRUE(window.state().sheet == vuna::ForecastSheet{});
+}
+
+TEST_F(MainWindowTest, PressesMarkCellsSetFavouritesAndKeepTheCaptionInStep) {
+    pressCell(kLeftButton, 0, 0);
+    pressCell(kLeftButton, 0, 2);
+    EXPECT_EQ(cellColour(0, 0), paletteColour(2));
+    EXPECT_EQ(memory.control(ControlId::L1).caption(), "W1,T0(2)");
+    pressCell(kRightButton, 0, 2);
+    const vuna::PrintedText* favourite = sheet().textAt(41, 4);
+    ASSERT_NE(favourite, nullptr);
+    EXPECT_EQ(favourite->text, "本");
+    EXPECT_EQ(favourite->colour, paletteColour(10));
+    const vuna::PrintedText* number = sheet().textAt(52, 4);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->text, "1");
+    EXPECT_EQ(number->colour, paletteColour(15));
+    EXPECT_EQ(memory.platform.sounds().size(), 2u) << "a right press plays no sound";
+
+    pressCell(kLeftButton, 5, 1);
+    EXPECT_EQ(sheet().textAt(41, 4), nullptr) << "a left press removes every mark text";
+    EXPECT_EQ(window.state().sheet.priority.count, 0);
+}
+
+TEST_F(MainWindowTest, PressesAtTheEdgesOrWhileBusyChangeNothing) {
+    const vuna::ForecastSheet before = window.state().sheet;
+    for (const auto& [x, y] : {std::pair{60, 5}, {61, 100}, {5, 260}, {30, 263}}) {
+        window.mouseDown(ControlId::P1, kLeftButton, x, y);
+        window.mouseDown(ControlId::P1, kRightButton, x, y);
+    }
+    window.state().busy = true;
+    pressCell(kLeftButton, 3, 1);
+    window.mouseDown(ControlId::P5, kLeftButton, 5, 5);
+    window.click(ControlId::CB1_0);
+    EXPECT_TRUE(window.state().sheet == before);
+    EXPECT_TRUE(memory.platform.sounds().empty());
+    EXPECT_EQ(memory.platform.beeps(), 0);
+}
+
+TEST_F(MainWindowTest, HeaderPressesMarkAndClearWholeColumns) {
+    window.mouseDown(ControlId::P5, kLeftButton, 25, 10);
+    EXPECT_EQ(memory.control(ControlId::L1).caption(), "W0,T0(0)");
+    window.mouseDown(ControlId::P5, kLeftButton, 5, 10);
+    EXPECT_EQ(memory.control(ControlId::L1).caption(), "W13,T0(26)");
+    for (int m = 0; m < 13; ++m)
+        EXPECT_EQ(cellColour(m, 0), paletteColour(2));
+    window.mouseDown(ControlId::P5, kRightButton, 30, 10);
+    EXPECT_EQ(memory.control(ControlId::L1).caption(), "W0,T0(0)");
+    EXPECT_EQ(cellColour(12, 1), paletteColour(12));
+    window.mouseDown(ControlId::P5, kLeftButton, 61, 10);
+    EXPECT_EQ(memory.control(ControlId::L1).caption(), "W0,T0(0)") << "x 60-61 lies beyond the columns";
+}
+
+TEST_F(MainWindowTest, ClearEmptiesSheetListAndFileNameButKeepsTheCard) {
+    pressCell(kLeftButton, 2, 0);
+    memory.textBox(ControlId::T1).setText(" 1\r\n");
+    memory.textBox(ControlId::T2).setText("浦和     柏        \r\n");
+    memory.platform.resetRecords();
+    window.click(ControlId::CB1_0);
+    EXPECT_TRUE(window.state().sheet == vuna::ForecastSheet{});
+    EXPECT_EQ(cellColour(2, 0), paletteColour(12));
+    EXPECT_EQ(memory.textBox(ControlId::T1).text(), "");
+    EXPECT_EQ(memory.textBox(ControlId::T2).text(), "浦和     柏        \r\n");
+    EXPECT_EQ(memory.control(ControlId::L1).caption(), "");
+    EXPECT_EQ(memory.picture(ControlId::L2).pixel(50, 10), (vuna::Rgb{30, 150, 170}));
+    EXPECT_EQ(memory.picture(ControlId::P2).pixel(400, 40), paletteColour(14));
+    ASSERT_EQ(memory.platform.sounds().size(), 1u);
+    EXPECT_EQ(memory.platform.sounds()[0].path, folder.file("S2.WAV"));
+
+    window.state().duplicateView = true;
+    memory.platform.resetRecords();
+    window.click(ControlId::CB1_0);
+    EXPECT_EQ(memory.platform.beeps(), 2);
+    EXPECT_TRUE(memory.platform.sounds().empty());
+}
+
+TEST_F(MainWindowTest, HintsShowOnlyWhenSwitchedOnAndIdle) {
+    window.mouseMove(ControlId::P1, 5, 5);
+    EXPECT_EQ(memory.picture(ControlId::pi2).textAt(150, 173), nullptr);
+    window.state().clickInfo = true;
+    window.mouseMove(ControlId::P1, 5, 5);
+    ASSERT_NE(memory.picture(ControlId::pi2).textAt(150, 173), nullptr);
+    EXPECT_EQ(memory.picture(ControlId::pi2).textAt(150, 173)->text,
+              "左クリックはマーク又はクリア：右クリックは本命対抗をセット(空欄は左記をクリア)");
+    EXPECT_EQ(memory.picture(ControlId::pi2).pixel(400, 180), (vuna::Rgb{200, 200, 200}));
+    window.mouseMove(ControlId::T1, 5, 5);
+    EXPECT_EQ(memory.picture(ControlId::pi2).textAt(150, 173), nullptr);
+    window.mouseMove(ControlId::MODD, 5, 5);
+    EXPECT_EQ(memory.picture(ControlId::pi2).textAt(150, 173), nullptr)
+        << "the mode hint is for win checking";
+    window.state().busy = true;
+    window.mouseMove(ControlId::FSL_1, 5, 5);
+    EXPECT_EQ(memory.picture(ControlId::pi2).textAt(150, 173), nullptr);
+}
+
+TEST_F(MainWindowTest, CommandButtonsStartProgramsOrRefuse) {
+    window.setProgramFolder("/opt/vuna/bin");
+    memory.platform.startablePrograms = {"/opt/vuna/bin/vunac"};
+    window.click(ControlId::CB1_6);
+    window.click(ControlId::CB1_6);
+    ASSERT_EQ(memory.platform.startedPrograms().size(), 2u) << "each press starts the analysis program";
+    EXPECT_EQ(memory.platform.startedPrograms()[0].workingFolder, folder.path());
+    EXPECT_TRUE(memory.platform.sounds().empty());
+
+    window.click(ControlId::CB1_5);
+    EXPECT_EQ(memory.platform.beeps(), 2) << "a missing help program";
+    EXPECT_TRUE(memory.platform.sounds().empty());
+
+    window.state().duplicateView = true;
+    memory.frame.setOuterSize(kWindowWidth, kDuplicateViewHeight);
+    window.click(ControlId::CB1_4);
+    window.click(ControlId::CB1_2);
+    EXPECT_EQ(memory.platform.beeps(), 4) << "settings stay silent, printing refuses";
+}
+
+TEST_F(MainWindowTest, TheSpreadsheetOpensOnlyWhenItExists) {
+    window.mouseDown(ControlId::OLE1, kLeftButton, 2, 2);
+    EXPECT_TRUE(memory.platform.openedDocuments().empty());
+    folder.write("vuna収支.xls", "x");
+    window.mouseDown(ControlId::OLE1, kLeftButton, 2, 2);
+    ASSERT_EQ(memory.platform.openedDocuments().size(), 1u);
+    EXPECT_EQ(memory.platform.openedDocuments()[0], folder.file("vuna収支.xls"));
+}
+
+TEST(MainWindowSettings, FirstStartWritesTheDefaultsAtExit) {
+    vuna::test::TempFolder folder;
+    vuna::test::MemoryWindowParts memory;
+    MainWindow window(memory.parts());
+    window.start(folder.path());
+    window.exit();
+    EXPECT_EQ(folder.read(vuna::kSettingsFileName), "\"\",0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0\r\n");
+    ASSERT_FALSE(memory.platform.sounds().empty());
+    EXPECT_EQ(memory.platform.sounds().back().path, folder.file("S1.WAV"));
+    EXPECT_FALSE(memory.platform.sounds().back().asynchronous);
+}
+
+TEST(MainWindowSettings, StartValuesWinWhenSettingsAreNotRemembered) {
+    vuna::test::TempFolder folder;
+    folder.write(vuna::kSettingsFileName, "\"\",0,0,0,0,10,3,0,0,0,5,2,1,7,0,0,20\r\n");
+    {
+        vuna::test::MemoryWindowParts memory;
+        MainWindow window(memory.parts());
+        window.start(folder.path());
+        EXPECT_EQ(window.state().settings.hLevel, 5);
+        EXPECT_EQ(window.state().settings.fixedMode, 1);
+        window.state().settings.hLevel = 9;
+        window.exit();
+    }
+    vuna::Settings written;
+    vuna::loadSettingsFile(folder.file(vuna::kSettingsFileName), written);
+    EXPECT_EQ(written.hLevel, 5);
+    EXPECT_EQ(written.printDrawNumber, 7);
+    EXPECT_EQ(written.searchDepth, 20);
+}
+
+TEST(MainWindowSettings, AnUnwritableFolderStillLetsTheProgramEnd) {
+    vuna::test::MemoryWindowParts memory;
+    MainWindow window(memory.parts());
+    window.start("/nonexistent/folder");
+    window.exit();
+    EXPECT_EQ(memory.platform.sounds().back().path, "/nonexistent/folder/S1.WAV");
+}
+
+}  // namespace
+}  // namespace vunap
