@@ -75,6 +75,18 @@ TEST(ConvertCommand, AConvertedListEvaluatesToTheSameStatistics) {
         << evaluated.out << " vs " << again.out;
 }
 
+TEST(ConvertCommand, FavouritesAndPriorityMatchesShapeTheList) {
+    TempFolder folder;
+    // Match 2 first, its away win before its draw.
+    const ToolRun run = runVuna(
+        "convert a2 --sheet 1*0,02*,1*02+,1,1,10,1,1,0,102,0,2,2 --priority 2:2,6,10:0 "
+        "--level 18 --limit 1 --json",
+        folder);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(R"("lines":["1211111101022"])"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(R"("favouriteMatchCount":3)"), std::string::npos) << run.out;
+}
+
 TEST(ConvertCommand, ARandomRunRepeatsWithItsSeed) {
     TempFolder folder;
     const std::string args =
