@@ -163,6 +163,21 @@ TEST(RunFrame, FavouriteLevelZeroRewritesTowardsTheFavouritesWithoutRemoving) {
     EXPECT_EQ(std::count(strict.begin(), strict.end(), kNoLine), 1);
 }
 
+// Stops at the first poll inside a greedy step.
+class PollStop : public RunControl {
+public:
+    bool poll() override { return true; }
+};
+
+TEST(AConversion, AStopInsideAGreedyStepLeavesNoLines) {
+    StandardUniformSource random;
+    PollStop control;
+    const ConversionResult result = runAConversion(kT4, ConversionParameters{18, 0, true, false, 1, 5},
+                                                   AVariant::kA3, false, random, FixedClock(), control);
+    EXPECT_EQ(result.status, RunStatus::kStopped);
+    EXPECT_TRUE(result.lines.empty());
+}
+
 TEST(AConversion, TargetCountFollowsTheTablesAndRoundsHalvesToEven) {
     EXPECT_EQ(secondPrizeCovering(0, 4), 9);
     EXPECT_EQ(targetCount(AVariant::kA2, 18, 9, 1), 10);
