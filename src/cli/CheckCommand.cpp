@@ -1,10 +1,76 @@
+#include <iostream>
+
 #include "cli/CliErrors.h"
 #include "cli/Commands.h"
+#include "cli/ListArgument.h"
+#include "cli/OptionParser.h"
+#include "engine/conversion/WinCheck.h"
 
 namespace vuna::cli {
+namespace {
 
-int runCheck(const std::vector<std::string>&) {
-    throw BadInput("check is not available in this build");
+ForecastGrid resultsGrid(const std::string& text) {
+    if (text.size() != kMatchCount)
+        throw BadInput("--results: expected 13 characters, got '" + text + "'");
+    ForecastGrid grid;
+    for (int m = 0; m < kMatchCount; ++m) {
+        if (text[m] == '-')
+            continue;
+        const int column = columnOfDigit(text[m] - '0');
+        if (column < 0 || text[m] < '0' || text[m] > '9') {
+            throw BadInput("--results: character " + std::to_string(m + 1) + " '" + std::string(1, text[m]) +
+                           "' is not 1, 0, 2 or -");
+        }
+        grid.set(m, column, true);
+    }
+    return grid;
+}
+
+void printArray(std::ostream& out, const char* key, const std::vector<int>& values) {
+    out << '"' << key << "\":[";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out << (i == 0 ? "" : ",") << values[i];
+    out << ']';
+}
+
+}  // namespace
+
+int runCheck(const std::vector<std::string>& args) {
+    const OptionParser options(args, {"--results", "--list"}, {"--json"});
+    if (!options.positional().empty())
+        throw BadInput("check: unexpected argument '" + options.positional()[0] + "'");
+    const ForecastGrid results = resultsGrid(options.required("--results"));
+    const std::vector<SingleLine> lines = readListArgument(options.required("--list"));
+    if (lines.empty())
+        throw Refused("the list is empty");
+    if (lines.size() > 1500)
+        throw Refused("the list holds more than 1500 lines");
+    const WinCheckCounts counts = checkLines(results, lines);
+    const bool open = counts.openCount > 0;
+    std::vector<int> reachable;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        reachable.push_back(counts.reachable(i));
+    if (options.has("--json")) {
+        std::cout << '{';
+        printArray(std::cout, "hits", counts.hitCounts);
+        if (open)
+            printArray(std::cout << ',', "reachable", reachable);
+        std::cout << ",\"prizes\":[" << counts.prizes.first << ',' << counts.prizes.second << ','
+                  << counts.prizes.third << ']';
+        if (!open)
+            std::cout << ",\"best\":" << counts.best;
+        std::cout << "}\n";
+        return kExitOk;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::cout << i + 1 << '\t' << counts.hitCounts[i];
+        if (open)
+            std::cout << '\t' << reachable[i];
+        std::cout << '\n';
+    }
+    std::cout << "１等=" << counts.prizes.first << ":２等=" << counts.prizes.second
+              << ":３等=" << counts.prizes.third << '\n';
+    return kExitOk;
 }
 
 }  // namespace vuna::cli

@@ -53,7 +53,8 @@ int runConvert(const std::vector<std::string>& args) {
     params.limitMode = options.has("--limit");
     params.lineCounter = options.number("--limit", 1, 999, 1);
     params.searchDepth = options.number("--depth", 0, 500, 0);
-    const bool accuracyFirst = options.has("--accuracy-first");
+    // The window starts the improved H conversion from the right click, always with accuracy first.
+    const bool accuracyFirst = method == "h-plus" || options.has("--accuracy-first");
     StandardUniformSource random(seedOf(options));
 
     if (!gridReadyForConversion(sheet.grid)) {

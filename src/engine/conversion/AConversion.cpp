@@ -37,6 +37,90 @@ constexpr SecondPrizeRow kSecondPrize[12] = {
     {1, {192}},
 };
 
+// The greedy steps: each adds the candidate that covers the most uncovered lines.
+class GreedyCover {
+public:
+    GreedyCover(const Expansion& expansion, int radius, std::vector<LineCode>& kept,
+                std::vector<std::uint8_t>& state)
+        : m_expansion(expansion),
+          m_radius(radius),
+          m_kept(kept),
+          m_state(state),
+          m_last(expansion.size() - 1) {}
+
+    // Collects at most depth + 1 uncovered lines, from the start or from the end of the expansion.
+    void collect(bool fromEnd, int depth) {
+        m_candidates.clear();
+        const int size = m_expansion.size();
+        const auto full = [&] { return static_cast<int>(m_candidates.size()) > depth; };
+        if (fromEnd) {
+            while (m_last >= 0 && m_state[m_last] != 0)
+                --m_last;
+            for (int x = m_last; x >= 0 && !full(); --x) {
+                if (m_state[x] == 0)
+                    m_candidates.push_back(x);
+            }
+        } else {
+            while (m_first < size && m_state[m_first] != 0)
+                ++m_first;
+            for (int x = m_first; x < size && !full(); ++x) {
+                if (m_state[x] == 0)
+                    m_candidates.push_back(x);
+            }
+        }
+    }
+
+    // Evaluates the candidates in their order and adds the best; false when the run was stopped.
+    bool step(RunControl& control) {
+        int best = -1;
+        int bestGain = -1;
+        for (int x : m_candidates) {
+            if (control.poll())
+                return false;
+            // Counting leaves every state as it was, so no step needs undoing.
+            int gain = 0;
+            for (const Neighbour& n : near(x))
+                gain += n.index != x && m_state[n.index] == 0 ? 1 : 0;
+            if (gain > bestGain) {
+                best = x;
+                bestGain = gain;
+            }
+            if (gain == 0) {
+                // A candidate that covers nothing else ends the evaluation and stays in the list.
+                add(x);
+                break;
+            }
+        }
+        if (best >= 0) {
+            add(best);
+            for (const Neighbour& n : near(best))
+                m_state[n.index] = 2;
+        }
+        return true;
+    }
+
+private:
+    const std::vector<Neighbour>& near(int x) {
+        m_near.clear();
+        m_expansion.neighbours(m_expansion.line(x), m_radius, m_near);
+        return m_near;
+    }
+
+    void add(int x) {
+        m_kept[x] = m_expansion.line(x);
+        m_state[x] = 2;
+    }
+
+    const Expansion& m_expansion;
+    int m_radius;
+    std::vector<LineCode>& m_kept;
+    std::vector<std::uint8_t>& m_state;
+    std::vector<int> m_candidates;
+    std::vector<Neighbour> m_near;
+    int m_first = 0;  // every line before it is covered for good
+    int m_last;       // every line after it is covered for good
+};
+
 }  // namespace
 
 int thirdPrizeCovering(int doubles, int triples) {
@@ -93,6 +177,8 @@ ConversionResult runAConversion(const ForecastSheet& sheet, const ConversionPara
             return stopped;
     } else {
         kept.assign(static_cast<std::size_t>(size), kNoLine);
+        if (size == 0)
+            return finishConversion(sheet, params, expansion, kept, stats, random, clock, control);
         kept[0] = expansion.line(0);
         keptCount = 1;
     }
@@ -105,73 +191,20 @@ ConversionResult runAConversion(const ForecastSheet& sheet, const ConversionPara
     const int g = variant == AVariant::kA2 || (improvedH && params.hLevel >= 10) ? 11 : 10;
     const int radius = kMatchCount - 1 - g;
     std::vector<std::uint8_t> state(static_cast<std::size_t>(size), 0);
-    std::int64_t uncovered = size;
+    std::int64_t uncovered = size;  // UncoveredCount, kept by the marking only
     if (!markCovered(expansion, kept, radius, state, uncovered, control))
         return stopped;
 
     if (!(params.limitMode && params.lineCounter == 1)) {
-        const int depth = params.searchDepth;
-        std::vector<int> candidates;
-        std::vector<Neighbour> near;
-        int firstUncovered = 0;  // every line before it is covered for good
-        int lastUncovered = size - 1;
+        GreedyCover cover{expansion, radius, kept, state};
         int step = 0;
         do {
-            candidates.clear();
             const bool fromEnd = accuracyFirst && step % 2 == 0;
-            if (fromEnd) {
-                while (lastUncovered >= 0 && state[lastUncovered] != 0)
-                    --lastUncovered;
-                for (int x = lastUncovered; x >= 0 && static_cast<int>(candidates.size()) <= depth; --x) {
-                    if (state[x] == 0)
-                        candidates.push_back(x);
-                }
-            } else {
-                while (firstUncovered < size && state[firstUncovered] != 0)
-                    ++firstUncovered;
-                for (int x = firstUncovered; x < size && static_cast<int>(candidates.size()) <= depth; ++x) {
-                    if (state[x] == 0)
-                        candidates.push_back(x);
-                }
-                if (control.progress(2, target - step))
-                    return stopped;
-            }
-            int best = -1;
-            int bestGain = -1;
-            for (int x : candidates) {
-                if (control.poll())
-                    return stopped;
-                near.clear();
-                expansion.neighbours(expansion.line(x), radius, near);
-                int gain = 0;
-                for (const Neighbour& n : near)
-                    gain += n.index != x && state[n.index] == 0 ? 1 : 0;
-                if (gain > bestGain) {
-                    best = x;
-                    bestGain = gain;
-                }
-                if (gain == 0) {
-                    // The evaluation ends here and the line stays in the list.
-                    kept[x] = expansion.line(x);
-                    state[x] = 2;
-                    --uncovered;
-                    break;
-                }
-            }
-            if (best >= 0) {
-                if (state[best] == 0)
-                    --uncovered;
-                kept[best] = expansion.line(best);
-                state[best] = 2;
-                near.clear();
-                expansion.neighbours(expansion.line(best), radius, near);
-                for (const Neighbour& n : near) {
-                    if (state[n.index] == 0) {
-                        state[n.index] = 2;
-                        --uncovered;
-                    }
-                }
-            }
+            cover.collect(fromEnd, params.searchDepth);
+            if (!fromEnd && control.progress(2, target - step))
+                return stopped;
+            if (!cover.step(control))
+                return stopped;
             ++step;
         } while (params.limitMode ? step <= params.lineCounter - 2 : step <= target);
     }

@@ -1,5 +1,6 @@
 #include "engine/conversion/Expansion.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vuna {
@@ -58,7 +59,7 @@ Expansion::Expansion(const ForecastSheet& sheet) : m_order(matchOrder(sheet)) {
         }
         const bool reversed = p < sheet.priority.count && sheet.priorityColumn[match] == 3;
         if (reversed)
-            columns.assign(columns.rbegin(), columns.rend());
+            std::reverse(columns.begin(), columns.end());
         if (columns.size() == 1) {
             m_singleDigit[match] = codeDigitOfColumn(columns[0]);
             continue;
@@ -139,6 +140,36 @@ struct Expansion::Walk {
     }
 };
 
+// The common case of the conversions: a line of the grid and a small radius, without recursion.
+void Expansion::nearInGrid(const std::array<int, kMatchCount>& choice, int radius,
+                           std::vector<Neighbour>& out) const {
+    const int count = static_cast<int>(m_positions.size());
+    int index = 0;
+    for (int pos = 0; pos < count; ++pos)
+        index += choice[pos] * m_positions[pos].stride;
+    out.push_back({index, 0});
+    if (radius == 0)
+        return;
+    for (int p = 0; p < count; ++p) {
+        const Position& first = m_positions[p];
+        for (int c = 0; c < first.radix; ++c) {
+            if (c == choice[p])
+                continue;
+            const int once = index + (c - choice[p]) * first.stride;
+            out.push_back({once, 1});
+            if (radius == 1)
+                continue;
+            for (int q = p + 1; q < count; ++q) {
+                const Position& second = m_positions[q];
+                for (int d = 0; d < second.radix; ++d) {
+                    if (d != choice[q])
+                        out.push_back({once + (d - choice[q]) * second.stride, 2});
+                }
+            }
+        }
+    }
+}
+
 void Expansion::neighbours(LineCode code, int radius, std::vector<Neighbour>& out) const {
     int base = 0;
     for (int m = 0; m < kMatchCount; ++m) {
@@ -154,6 +185,10 @@ void Expansion::neighbours(LineCode code, int radius, std::vector<Neighbour>& ou
     }
     if (base > radius)
         return;
+    if (base == 0 && radius <= 2) {
+        nearInGrid(walk.choice, radius, out);
+        return;
+    }
     walk.fixedSuffix[count] = 0;
     walk.freeInSuffix[count] = false;
     for (int pos = count - 1; pos >= 0; --pos) {

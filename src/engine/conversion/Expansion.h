@@ -45,6 +45,9 @@ private:
     };
     struct Walk;
 
+    void nearInGrid(const std::array<int, kMatchCount>& choice, int radius,
+                    std::vector<Neighbour>& out) const;
+
     std::array<int, kMatchCount> m_order{};
     std::vector<Position> m_positions;             // the multiple matches in run order
     std::array<int, kMatchCount> m_singleDigit{};  // code digit of each single match, 0 for a multiple one

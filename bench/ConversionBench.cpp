@@ -1,0 +1,233 @@
+// Speed of the conversion engine on the largest sheets the panel offers, and its speed-up over the
+// literal algorithms measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/conversion/AConversion.h"
+#include "engine/conversion/HConversion.h"
+#include "engine/conversion/ListEvaluation.h"
+#include "engine/conversion/SearchAvailability.h"
+#include "reference/ConversionReference.h"
+
+namespace vuna {
+namespace {
+
+class FixedClock : public Clock {
+public:
+    double secondsSinceMidnight() const override { return 0; }
+};
+
+struct NamedSheet {
+    const char* name;
+    int doubles;
+    int triples;
+};
+
+// The largest sheets of each shape that the panel offers at some level.
+const NamedSheet kSheets[] = {
+    {"W2T8", 2, 8}, {"T9", 0, 9},   {"W5T6", 5, 6}, {"W8T4", 8, 4}, {"W11T2", 11, 2}, {"W13", 13, 0},
+    {"W1T8", 1, 8}, {"W4T6", 4, 6}, {"W2T7", 2, 7}, {"W5T5", 5, 5}, {"W8T3", 8, 3},   {"W11T1", 11, 1},
+};
+
+ForecastSheet sheetOf(const NamedSheet& shape) {
+    ForecastSheet sheet;
+    for (int m = 0; m < kMatchCount; ++m) {
+        const int marks = m < shape.doubles ? 2 : m < shape.doubles + shape.triples ? 3 : 1;
+        for (int c = 0; c < marks; ++c)
+            sheet.grid.set(m, c, true);
+    }
+    return sheet;
+}
+
+bool offered(const NamedSheet& shape, int level) {
+    return searchConversionAvailable(MarkCounts{shape.doubles, shape.triples}, level);
+}
+
+ConversionParameters parameters(int level, int depth) {
+    ConversionParameters params;
+    params.hLevel = level;
+    params.searchDepth = depth;
+    return params;
+}
+
+void hConversion(benchmark::State& state, NamedSheet shape, int level) {
+    const ForecastSheet sheet = sheetOf(shape);
+    const FixedClock clock;
+    RunControl control;
+    StandardUniformSource random;
+    std::size_t lines = 0;
+    for (auto _ : state)
+        lines = runHConversion(sheet, parameters(level, 0), random, clock, control).lines.size();
+    state.counters["lines"] = static_cast<double>(lines);
+}
+
+void evaluation(benchmark::State& state, NamedSheet shape) {
+    const ForecastSheet sheet = sheetOf(shape);
+    const FixedClock clock;
+    RunControl control;
+    StandardUniformSource random;
+    const std::vector<LineCode> list = runHConversion(sheet, parameters(8, 0), random, clock, control).lines;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            evaluateList(sheet, list, parameters(1, 0), false, clock, control).stats.ke5);
+    }
+}
+
+void aConversion(benchmark::State& state, NamedSheet shape, AVariant variant, int level) {
+    const ForecastSheet sheet = sheetOf(shape);
+    const FixedClock clock;
+    RunControl control;
+    StandardUniformSource random;
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        lines = runAConversion(sheet, parameters(level, 500), variant, false, random, clock, control)
+                    .lines.size();
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+
+const char* variantName(AVariant variant) {
+    return variant == AVariant::kA2 ? "A2" : variant == AVariant::kA3 ? "A3" : "ImprovedH";
+}
+
+void registerBenchmarks() {
+    for (const NamedSheet& shape : kSheets) {
+        for (int level = 1; level <= 18; ++level) {
+            // Each level on the largest sheets that offer it.
+            const bool largest =
+                offered(shape, level) && (level <= 8    ? shape.doubles * 2 + shape.triples * 3 >= 26
+                                          : level <= 16 ? shape.doubles * 2 + shape.triples * 3 == 26
+                                                        : true);
+            if (!largest)
+                continue;
+            benchmark::RegisterBenchmark(
+                ("H/" + std::string(shape.name) + "/level" + std::to_string(level)).c_str(), hConversion,
+                shape, level)
+                ->Unit(benchmark::kMillisecond);
+        }
+        if (offered(shape, 1)) {
+            benchmark::RegisterBenchmark(("Evaluate/" + std::string(shape.name)).c_str(), evaluation, shape)
+                ->Unit(benchmark::kMillisecond);
+        }
+        for (AVariant variant : {AVariant::kA2, AVariant::kA3, AVariant::kImprovedH}) {
+            const int level = offered(shape, 18) ? 18 : 8;
+            benchmark::RegisterBenchmark((std::string(variantName(variant)) + "/" + shape.name + "/level" +
+                                          std::to_string(level) + "/depth500")
+                                             .c_str(),
+                                         aConversion, shape, variant, level)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+double seconds(const std::function<void()>& run, int repeats) {
+    double best = 1e9;
+    for (int k = 0; k < repeats; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        best =
+            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+// Times the fast engine (best of five) and the literal algorithm (once) on the same run and prints both.
+void compare(const char* what, const std::function<ConversionResult()>& fast,
+             const std::function<ConversionResult()>& literal) {
+    ConversionResult fastResult;
+    ConversionResult literalResult;
+    const double fastSeconds = seconds([&] { fastResult = fast(); }, 5);
+    const double literalSeconds = seconds([&] { literalResult = literal(); }, 1);
+    const bool same = fastResult.lines == literalResult.lines && fastResult.stats == literalResult.stats;
+    std::printf("%-40s fast %10.4f s   literal %10.3f s   speed-up %8.0fx   %s\n", what, fastSeconds,
+                literalSeconds, literalSeconds / fastSeconds, same ? "same result" : "DIFFERENT RESULT");
+    std::fflush(stdout);
+}
+
+void compareWithReference() {
+    const FixedClock clock;
+    RunControl control;
+    std::printf("\nFast engine against the literal algorithms (one thread):\n");
+    struct HCase {
+        NamedSheet shape;
+        int level;
+    };
+    for (const HCase& c :
+         {HCase{kSheets[0], 2}, HCase{kSheets[0], 8}, HCase{kSheets[6], 16}, HCase{kSheets[8], 18}}) {
+        const ForecastSheet sheet = sheetOf(c.shape);
+        const std::string what = std::string("H ") + c.shape.name + " level " + std::to_string(c.level);
+        compare(
+            what.c_str(),
+            [&] {
+                StandardUniformSource random;
+                return runHConversion(sheet, parameters(c.level, 0), random, clock, control);
+            },
+            [&] {
+                StandardUniformSource random;
+                return reference::hConversion(sheet, parameters(c.level, 0), random, clock);
+            });
+    }
+    {
+        const ForecastSheet sheet = sheetOf(kSheets[0]);
+        StandardUniformSource random;
+        const std::vector<LineCode> list =
+            runHConversion(sheet, parameters(8, 0), random, clock, control).lines;
+        compare(
+            "Evaluate W2T8 (level 8 list)",
+            [&] { return evaluateList(sheet, list, parameters(1, 0), false, clock, control); },
+            [&] { return reference::evaluate(sheet, list, parameters(1, 0), false, clock); });
+    }
+    struct ACase {
+        NamedSheet shape;
+        int level;
+    };
+    // The largest sheet offered at level 18, and the largest sheet of all at level 8.
+    for (const ACase& c : {ACase{kSheets[8], 18}, ACase{kSheets[0], 8}}) {
+        for (AVariant variant : {AVariant::kA2, AVariant::kA3, AVariant::kImprovedH}) {
+            const ForecastSheet sheet = sheetOf(c.shape);
+            const std::string what = std::string(variantName(variant)) + " " + c.shape.name + " level " +
+                                     std::to_string(c.level) + " depth 500";
+            compare(
+                what.c_str(),
+                [&] {
+                    StandardUniformSource random;
+                    return runAConversion(sheet, parameters(c.level, 500), variant, false, random, clock,
+                                          control);
+                },
+                [&] {
+                    StandardUniformSource random;
+                    return reference::aConversion(sheet, parameters(c.level, 500), variant, false, random,
+                                                  clock);
+                });
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vuna
+
+int main(int argc, char** argv) {
+    bool withReference = true;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--no-reference") == 0) {
+            withReference = false;
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    int count = static_cast<int>(args.size());
+    vuna::registerBenchmarks();
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (withReference)
+        vuna::compareWithReference();
+    return 0;
+}
