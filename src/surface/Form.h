@@ -35,6 +35,10 @@ struct ControlSpec {
 // Mouse buttons as the events deliver them.
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
+// The windows act on the left and right buttons only.
+constexpr bool isLeftOrRight(int button) {
+    return button == kLeftButton || button == kRightButton;
+}
 
 // The controls and services a window's logic works with, made by a backend (Qt or in-memory) from the
 // layout.
