@@ -10,5 +10,12 @@ cmake -S "$top" -B "$top/build-engine" -G Ninja -DVUNA_WITH_QT=OFF -DVUNA_BUILD_
 cmake --build "$top/build-engine" -j "$(nproc)"
 
 bash "$top/scripts/build.sh" "$top/build"
-cd "$top/build"
-QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" --output-on-failure -LE slow
+(cd "$top/build" && QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" --output-on-failure -LE slow)
+
+# The engine's tests once more under the address and undefined-behaviour sanitizers: the readers take
+# any bytes, and the conversions index large tables.
+cmake -S "$top" -B "$top/build-sanitize" -G Ninja -DVUNA_WITH_QT=OFF -DVUNA_BUILD_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-omit-frame-pointer \
+  -fno-sanitize-recover=all" >/dev/null
+cmake --build "$top/build-sanitize" -j "$(nproc)" --target engine_tests cli_tests vuna
+(cd "$top/build-sanitize" && ctest -j "$(nproc)" --output-on-failure -L engine -LE slow)

@@ -83,15 +83,15 @@ std::optional<std::string> RecordReader::nextField(bool& quoted) {
     std::string field;
     if (quoted) {
         const std::size_t close = m_data.find('"', m_pos + 1);
-        const std::size_t end = close == std::string_view::npos ? m_data.size() : close;
-        field.assign(m_data.substr(m_pos + 1, end - m_pos - 1));
-        m_pos = close == std::string_view::npos ? m_data.size() : close + 1;
+        const std::size_t end = close == std::string::npos ? m_data.size() : close;
+        field.assign(std::string_view(m_data).substr(m_pos + 1, end - m_pos - 1));
+        m_pos = close == std::string::npos ? m_data.size() : close + 1;
         // Anything between the closing quote and the delimiter is dropped.
         while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos])) ++m_pos;
     } else {
         const std::size_t start = m_pos;
         while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos])) ++m_pos;
-        field.assign(trimBlanks(m_data.substr(start, m_pos - start)));
+        field.assign(trimBlanks(std::string_view(m_data).substr(start, m_pos - start)));
     }
     skipDelimiter();
     return field;

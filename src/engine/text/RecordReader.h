@@ -14,6 +14,7 @@ namespace vuna {
 // far it got. Any bytes are safe to read.
 class RecordReader {
 public:
+    // The reader keeps its own copy of the data, so a temporary text is safe to pass.
     explicit RecordReader(std::string_view data);
 
     // Reads a text field.
@@ -41,7 +42,7 @@ private:
     void skipDelimiter();
     bool fail();
 
-    std::string_view m_data;
+    std::string m_data;
     std::size_t m_pos = 0;
     std::size_t m_fieldsRead = 0;
     bool m_good = true;
