@@ -123,8 +123,10 @@ TEST(PredictionRules, RuleExamples) {
         float winH, winA;
         int rule1, rule2;
     };
+    // 0.56 - 0.40 rounds to the float 0.16 itself, so it is not within 16 % (in doubles it would be).
     for (const Case& c : {Case{0.50f, 0.40f, 1, 2}, Case{0.60f, 0.40f, 1, 1}, Case{0.45f, 0.45f, 2, 2},
-                          Case{0.40f, 0.50f, 2, 1}, Case{0.30f, 0.50f, 2, 2}}) {
+                          Case{0.40f, 0.50f, 2, 1}, Case{0.30f, 0.50f, 2, 2}, Case{0.56f, 0.40f, 1, 1},
+                          Case{0.40f, 0.56f, 2, 2}}) {
         const TeamStats h = statsOf(c.winH, 0.5f, 0.5f, 0.1f, 1, 1, 40, 30);
         const TeamStats a = statsOf(c.winA, 0.5f, 0.5f, 0.1f, 1, 1, 40, 30);
         const RuleResults r = predictionRules(&h, &a, none, none);
