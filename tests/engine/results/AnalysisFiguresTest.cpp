@@ -5,6 +5,7 @@
 #include "engine/results/PrizeTable.h"
 #include "engine/results/Ranking.h"
 #include "engine/results/TeamStats.h"
+#include "support/CommaDecimalLocale.h"
 
 namespace vuna {
 namespace {
@@ -35,6 +36,16 @@ TEST(FloatText, SevenDigitsOfTheFloatThenFirstFourCharacters) {
     EXPECT_EQ(firstFourOr(std::nullopt), "-");
     EXPECT_EQ(floatPrintForm(45.3), " 45.3 ");
     EXPECT_EQ(floatPrintForm(-2), "-2 ");
+}
+
+TEST(FloatText, APointWhateverTheLocale) {
+    test::CommaDecimalLocale comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no comma-decimal locale could be built";
+    EXPECT_EQ(floatText(45.3), "45.3");
+    EXPECT_EQ(firstFour(20.0 / 13), "1.53");
+    EXPECT_EQ(floatText(12345678), "1.234568E+07");
+    EXPECT_EQ(floatPrintForm(0.5), " 0.5 ");
 }
 
 // A history in which club 1 plays club 2 at home in every draw with the given results, plus one match of
