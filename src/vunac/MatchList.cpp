@@ -99,15 +99,15 @@ void MatchList::draw() {
         p2.fillBoxBy(0, 645, 800, 655, colour(12));
     drawRules(columns);
     if (m_context.summaryWanted) {
-        if (m_count > 0) {
-            if (clubView && m_context.displayItems[kClubItem]) {
-                drawClubSummary(columns);
-            } else {
-                drawOverallSummary(columns);
-                if (clubView)
-                    wipeClubBox();
-            }
+        const bool clubBox = clubView && m_context.displayItems[kClubItem] && m_count > 0;
+        if (clubBox) {
+            drawClubSummary(columns);
+        } else if (m_count > 0) {
+            drawOverallSummary(columns);
         }
+        // A club list without the club's figures leaves no earlier club's figures in the box either.
+        if (clubView && !clubBox)
+            wipeClubBox();
     }
     m_context.summaryWanted = false;
     drawPageLabel();

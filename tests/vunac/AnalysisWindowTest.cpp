@@ -293,6 +293,15 @@ TEST_F(AnalysisWindowTest, TeamInformationFromTheClubsSide) {
     press(120, 400);  // "選択チーム" on turns "勝敗" off
     EXPECT_FALSE(window->context().displayItems[kResultItem]);
     EXPECT_TRUE(window->context().displayItems[kClubItem]);
+
+    // A club without matches lists nothing and leaves no other club's figures in the box.
+    start();
+    EXPECT_EQ(p1.pixel(100, 560), paletteColour(13));
+    press(30, 287);  // club index 27 (code 28), absent from the sample
+    start();
+    EXPECT_EQ(p1Text(110, 72), "0件");
+    EXPECT_EQ(p1.pixel(100, 560), vuna::Rgb(128, 255, 255));
+    EXPECT_EQ(p1Text(15, 515), "");
 }
 
 TEST_F(AnalysisWindowTest, RankingSortsColumnsAndFollowsClubColours) {

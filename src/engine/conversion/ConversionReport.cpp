@@ -1,6 +1,6 @@
 #include "engine/conversion/ConversionReport.h"
 
-#include <cstdio>
+#include "engine/text/DecimalText.h"
 
 namespace vuna {
 namespace {
@@ -17,9 +17,7 @@ std::string twoDigits(int n) {
 
 std::string percentText(std::int64_t n, std::int64_t kkk, bool prizeLine) {
     const double p = 100.0 * static_cast<double>(n) / static_cast<double>(kkk);
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", p);
-    std::string text = buffer;
+    std::string text = decimalText(p, 15);
     if (text.rfind("0.", 0) == 0)
         text.erase(0, 1);
     const std::size_t keep = prizeLine && p < 10 ? 3 : 4;

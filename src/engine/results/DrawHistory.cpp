@@ -74,6 +74,10 @@ DrawHistory DrawHistory::parse(std::string_view bytes) {
     if (!in.readU8(last))
         return history;
     history.setRange(first, last);
+    // The records follow in draw order from the file's first draw: when that draw lies beyond the model,
+    // none of them has a slot, and reading on would file them under the wrong numbers.
+    if (first > kMaxDraw)
+        return history;
     for (int d = history.m_first; d <= history.m_last; ++d) {
         if (!readRecord(in, history.m_records[static_cast<std::size_t>(d)]))
             break;

@@ -37,7 +37,8 @@ public:
     static constexpr int kMaxDraw = 200;
 
     // Reads a results file's bytes. Reading stops silently at the first bad field or the end of the data:
-    // what was read stays, the rest stays zero; a last draw above 200 is cut at 200.
+    // what was read stays, the rest stays zero; a last draw above 200 is cut at 200, and a file whose
+    // first draw is above 200 gives no records.
     static DrawHistory parse(std::string_view bytes);
     // Reads the results file at `path`; a missing file gives an empty history.
     static DrawHistory load(const std::string& path);

@@ -1,8 +1,7 @@
 #include "engine/results/FloatText.h"
 
-#include <cstdio>
-
 #include "engine/text/Cp932.h"
+#include "engine/text/DecimalText.h"
 
 namespace vuna {
 
@@ -10,9 +9,12 @@ std::string floatText(double value) {
     const float rounded = static_cast<float>(value);
     if (rounded == 0.0f)
         return "0";  // never "-0"
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(rounded));
-    return buffer;
+    std::string text = decimalText(rounded, 7);
+    for (char& c : text) {
+        if (c == 'e')
+            c = 'E';  // 1.234568E+07
+    }
+    return text;
 }
 
 std::string firstFour(double value) {

@@ -1,7 +1,7 @@
 #include "engine/text/RecordReader.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace vuna {
@@ -38,8 +38,18 @@ std::optional<double> parseDecimal(std::string_view text) {
         if (expDigits == 0 || expDigits > 3) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
-    const std::string copy(text);
-    const double value = std::strtod(copy.c_str(), nullptr);
+    // from_chars reads a decimal point whatever the locale; it takes no plus sign.
+    const bool negativeExponent =
+        text.find("e-") != std::string_view::npos || text.find("E-") != std::string_view::npos;
+    if (text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small for a double reads as zero; too large fits no field.
+        if (negativeExponent) return 0.0;
+        return std::nullopt;
+    }
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
     if (!std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -1,6 +1,6 @@
 #include "engine/text/RecordWriter.h"
 
-#include <cstdio>
+#include "engine/text/DecimalText.h"
 
 namespace vuna {
 
@@ -23,9 +23,7 @@ void RecordWriter::number(long long value) {
 
 void RecordWriter::real(double value) {
     separate();
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", value);
-    std::string text(buffer);
+    std::string text = decimalText(value, 7);
     // Numbers are written without a leading zero before the point, as the files have always held them.
     if (text.rfind("0.", 0) == 0) text.erase(0, 1);
     if (text.rfind("-0.", 0) == 0) text.erase(1, 1);

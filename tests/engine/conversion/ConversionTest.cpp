@@ -6,6 +6,7 @@
 #include "engine/conversion/ListEvaluation.h"
 #include "engine/conversion/RunFrame.h"
 #include "engine/conversion/Statistics.h"
+#include "support/CommaDecimalLocale.h"
 
 namespace vuna {
 namespace {
@@ -262,6 +263,10 @@ TEST(ConversionReport, PercentagesKeepThreeOrFourCharacters) {
                           Case{1, 30, true, "3.3"}, Case{1, 30, false, "3.33"}, Case{0, 8, true, "0"}}) {
         EXPECT_EQ(percentText(c.n, c.kkk, c.prizeLine), c.expected) << c.n << "/" << c.kkk;
     }
+    // The point stays a point under a locale that writes a decimal comma.
+    const test::CommaDecimalLocale comma;
+    if (comma.active())
+        EXPECT_EQ(percentText(5123, 100000, true), "5.1");
 }
 
 TEST(ConversionReport, TheLastLineShowsFavouriteShareAndTime) {

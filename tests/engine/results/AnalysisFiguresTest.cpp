@@ -5,6 +5,7 @@
 #include "engine/results/PrizeTable.h"
 #include "engine/results/Ranking.h"
 #include "engine/results/TeamStats.h"
+#include "support/CommaDecimalLocale.h"
 
 namespace vuna {
 namespace {
@@ -35,6 +36,16 @@ TEST(FloatText, SevenDigitsOfTheFloatThenFirstFourCharacters) {
     EXPECT_EQ(firstFourOr(std::nullopt), "-");
     EXPECT_EQ(floatPrintForm(45.3), " 45.3 ");
     EXPECT_EQ(floatPrintForm(-2), "-2 ");
+}
+
+TEST(FloatText, APointWhateverTheLocale) {
+    test::CommaDecimalLocale comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no comma-decimal locale could be built";
+    EXPECT_EQ(floatText(45.3), "45.3");
+    EXPECT_EQ(firstFour(20.0 / 13), "1.53");
+    EXPECT_EQ(floatText(12345678), "1.234568E+07");
+    EXPECT_EQ(floatPrintForm(0.5), " 0.5 ");
 }
 
 // A history in which club 1 plays club 2 at home in every draw with the given results, plus one match of
@@ -123,8 +134,10 @@ TEST(PredictionRules, RuleExamples) {
         float winH, winA;
         int rule1, rule2;
     };
+    // 0.56 - 0.40 rounds to the float 0.16 itself, so it is not within 16 % (in doubles it would be).
     for (const Case& c : {Case{0.50f, 0.40f, 1, 2}, Case{0.60f, 0.40f, 1, 1}, Case{0.45f, 0.45f, 2, 2},
-                          Case{0.40f, 0.50f, 2, 1}, Case{0.30f, 0.50f, 2, 2}}) {
+                          Case{0.40f, 0.50f, 2, 1}, Case{0.30f, 0.50f, 2, 2}, Case{0.56f, 0.40f, 1, 1},
+                          Case{0.40f, 0.56f, 2, 2}}) {
         const TeamStats h = statsOf(c.winH, 0.5f, 0.5f, 0.1f, 1, 1, 40, 30);
         const TeamStats a = statsOf(c.winA, 0.5f, 0.5f, 0.1f, 1, 1, 40, 30);
         const RuleResults r = predictionRules(&h, &a, none, none);

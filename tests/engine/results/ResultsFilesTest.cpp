@@ -69,6 +69,16 @@ TEST(DrawHistory, BadOrOversizedFieldsStopTheLoadSilently) {
     const DrawHistory big = DrawHistory::parse("190,250\r\n");
     EXPECT_EQ(big.first(), 190);
     EXPECT_EQ(big.last(), 200);
+    // Records of draws beyond 200 are never filed under another draw's number.
+    DrawHistory beyond;
+    beyond.setRange(1, 1);
+    beyond.mutableRecord(1).prize[0] = 123456;
+    std::string beyondText = test::resultsFileText(beyond);
+    beyondText.replace(0, beyondText.find('\r'), "210,212");
+    const DrawHistory cutAll = DrawHistory::parse(beyondText);
+    EXPECT_EQ(cutAll.last(), 200);
+    for (int d = 0; d <= DrawHistory::kMaxDraw; ++d)
+        ASSERT_EQ(cutAll.record(d), DrawRecord{}) << "draw " << d;
 }
 
 TEST(DrawHistory, VoteRatesWithAndWithoutDecimalsLoad) {

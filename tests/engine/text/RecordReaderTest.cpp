@@ -5,6 +5,7 @@
 #include "engine/text/Cp932.h"
 #include "engine/text/RecordReader.h"
 #include "engine/text/RecordWriter.h"
+#include "support/CommaDecimalLocale.h"
 
 namespace vuna {
 namespace {
@@ -75,6 +76,22 @@ TEST(RecordReader, WriterOutputReadsBack) {
     ASSERT_TRUE(in.readReal(r));
     EXPECT_DOUBLE_EQ(r, 0.5);
     EXPECT_TRUE(in.atEnd());
+}
+
+TEST(RecordReader, DecimalsUseAPointWhateverTheLocale) {
+    test::CommaDecimalLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no comma-decimal locale could be built";
+    RecordReader in("45.3,-0.25,1E3,+2.5");
+    double value = 0;
+    for (double expected : {45.3, -0.25, 1000.0, 2.5}) {
+        ASSERT_TRUE(in.readReal(value));
+        EXPECT_EQ(value, expected);
+    }
+    RecordWriter out;
+    out.real(45.3);
+    out.real(0.5);
+    out.number(7);
+    EXPECT_EQ(out.finish(), "45.3,.5,7\r\n");
 }
 
 TEST(RecordReader, RandomAndTruncatedBytesNeverCrash) {
