@@ -23,7 +23,9 @@ const std::string kSampleDir = VUNA_DEMO_DIR;
 class QtVunacWindowTest : public ::testing::Test {
 protected:
     QtVunacWindowTest()
-        : window(formDescription()), analysis(vuna::formParts<ControlId>(window, platform)), history(loadHistory()) {
+        : window(formDescription()),
+          analysis(vuna::formParts<ControlId>(window, platform)),
+          history(loadHistory()) {
         vuna::connectEvents(window, analysis);
         analysis.start(kSampleDir);
         window.show();
@@ -50,6 +52,12 @@ protected:
     AnalysisWindow analysis;
     vuna::DrawHistory history;
 };
+
+TEST_F(QtVunacWindowTest, EveryControlLiesWhollyInsideTheWindow) {
+    for (const ControlSpec& spec : controlLayout()) {
+        EXPECT_TRUE(window.rect().contains(widget(spec.id)->geometry())) << spec.name;
+    }
+}
 
 TEST_F(QtVunacWindowTest, MenuAndOverallAnalysis) {
     EXPECT_EQ(window.windowTitle(), QString::fromUtf8("vuna分析ver1.02"));
