@@ -123,6 +123,7 @@ TEST(ConversionCommands, RefuseOrRejectBadRequestsWithOneLine) {
     const std::string good = writeFile(folder, "good.txt", "1111111111111\n");
     const std::string bad = writeFile(folder, "bad.txt", "1111111111111\n111111111111x\n");
     const std::string empty = writeFile(folder, "empty.txt", "\n");
+    const std::string crOnly = writeFile(folder, "cr.txt", "1111111111111\r1111111111111\r");
     const std::string big = writeFile(folder, "big.txt", [] {
         std::string text;
         for (int i = 0; i < 1501; ++i)
@@ -154,6 +155,7 @@ TEST(ConversionCommands, RefuseOrRejectBadRequestsWithOneLine) {
         {"convert h --sheet 10,10,10,10,10,10,10,10,10,10,10,10,10 --level 16", 1, "1500"},
         {"evaluate --sheet 10,10,102,102,102,102,102,102,102,102,102,1,1 --list " + good, 1, ""},
         {"evaluate " + kW3 + " --list " + bad, 2, "bad.txt:2"},
+        {"evaluate " + kW3 + " --list " + crOnly, 2, "cr.txt:1: byte 0x0D is not an outcome digit"},
         {"check --results 1111111111111 --list " + empty, 1, "empty"},
         {"check --results 1111111111111 --list " + big, 1, "1500"},
         {"check --results 111111111111x --list " + good, 2, "--results"},
@@ -163,6 +165,7 @@ TEST(ConversionCommands, RefuseOrRejectBadRequestsWithOneLine) {
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args;
         EXPECT_NE(run.err.find(c.inMessage), std::string::npos) << c.args << ": " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": " << run.err;
+        EXPECT_EQ(run.err.find('\r'), std::string::npos) << c.args << ": " << run.err;
     }
 }
 
