@@ -149,6 +149,8 @@ TEST(ConversionCommands, RefuseOrRejectBadRequestsWithOneLine) {
         {"convert h " + kW3 + " --level 19", 2, "--level"},
         {"convert h " + kW3 + " --depth", 2, "--depth"},
         {"convert x " + kW3, 2, "METHOD"},
+        {"", 2, "missing command"},
+        {"convertt " + kW3, 2, "unknown command 'convertt'"},
         {"convert h --sheet 1,1,1,1,1,1,1,1,1,1,1,1,1", 1, ""},
         {"convert h --sheet 102,102,102,102,102,102,102,102,102,10,1,1,1 --level 9", 1, ""},
         {"convert h --sheet 10,10,10,10,10,10,10,10,10,10,10,10,10 --level 18", 1, "level 18"},
