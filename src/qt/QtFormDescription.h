@@ -4,18 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "surface/Colour.h"
+#include "surface/Form.h"
 
 namespace vuna {
-
-// The kinds of control a form is built from.
-enum class QtControlKind { kPicture, kLabel, kButton, kTextBox, kIconButton };
 
 // One control of a form: place and size in pixels, colours, font, caption and how it starts.
 struct QtControlDescription {
     int id = 0;  // the program's own number for the control, handed back with every event
     std::string name;
-    QtControlKind kind = QtControlKind::kPicture;
+    ControlKind kind = ControlKind::kPicture;
     int left = 0, top = 0, width = 0, height = 0;
     Rgb background = colours::kWhite;
     Rgb foreground = colours::kBlack;

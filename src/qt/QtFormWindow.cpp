@@ -27,10 +27,10 @@ QtFormWindow::QtFormWindow(const QtFormDescription& form, QWidget* parent)
 void QtFormWindow::addControl(const QtControlDescription& description) {
     QWidget* widget = nullptr;
     switch (description.kind) {
-        case QtControlKind::kPicture:
+        case ControlKind::kPicture:
             widget = addPicture(description);
             break;
-        case QtControlKind::kTextBox:
+        case ControlKind::kTextBox:
             widget = addTextBox(description);
             break;
         default:
@@ -86,8 +86,8 @@ QtTextBox* QtFormWindow::addTextBox(const QtControlDescription& d) {
 }
 
 QtControl* QtFormWindow::addButtonOrLabel(const QtControlDescription& d) {
-    const QtControl::Look look = d.kind == QtControlKind::kLabel        ? QtControl::Look::kLabel
-                                 : d.kind == QtControlKind::kIconButton ? QtControl::Look::kIconButton
+    const QtControl::Look look = d.kind == ControlKind::kLabel        ? QtControl::Look::kLabel
+                                 : d.kind == ControlKind::kIconButton ? QtControl::Look::kIconButton
                                                                         : QtControl::Look::kButton;
     auto* control = new QtControl(look, this);
     control->setColours(d.background, d.foreground);

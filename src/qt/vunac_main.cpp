@@ -1,23 +1,13 @@
 #include <QApplication>
 #include <QDir>
-#include <QStringList>
-#include <QTimer>
 
 #include "qt/QtFonts.h"
+#include "qt/QtFormBinding.h"
 #include "qt/QtFormWindow.h"
 #include "qt/QtPlatform.h"
+#include "qt/QtScreenshot.h"
 #include "qt/QtVunacForm.h"
 #include "vunac/AnalysisWindow.h"
-
-namespace {
-
-// "--screenshot FILE": saves a picture of the started window and closes it, for the user guide.
-QString screenshotFile(const QStringList& arguments) {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--screenshot"));
-    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -31,8 +21,8 @@ int main(int argc, char** argv) {
     vuna::QtFormWindow window(vunac::formDescription());
     window.move(vunac::kWindowLeft, vunac::kWindowTop);
     platform.setDialogParent(&window);
-    vunac::AnalysisWindow analysis(vunac::windowParts(window, platform));
-    vunac::connectEvents(window, analysis);
+    vunac::AnalysisWindow analysis(vuna::formParts<vunac::ControlId>(window, platform));
+    vuna::connectEvents(window, analysis);
     window.handlers().closing = [&analysis] {
         analysis.exit();
         QCoreApplication::processEvents();
@@ -41,12 +31,6 @@ int main(int argc, char** argv) {
     analysis.start(appDir);
     window.show();
 
-    const QString screenshot = screenshotFile(QApplication::arguments());
-    if (!screenshot.isEmpty()) {
-        QTimer::singleShot(700, &window, [&window, screenshot] {
-            window.grab().save(screenshot);
-            window.close();
-        });
-    }
+    vuna::scheduleScreenshot(window, QApplication::arguments());
     return QApplication::exec();
 }

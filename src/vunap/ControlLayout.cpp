@@ -37,7 +37,7 @@ constexpr std::array kLayout = {
     ControlSpec{ControlId::CB1_3, "CB1(3)", B, 632, 3, 98, 24,   kLilac, kBlack, 11.25, true, "マーク印刷", true},
     ControlSpec{ControlId::CB1_4, "CB1(4)", B, 736, 3, 20, 24,   kLilac, kBlack, 11.25, true, "■", true},
     ControlSpec{ControlId::CB1_6, "CB1(6)", B, 762, 3, 50, 24,   kLilac, kBlack, 11.25, true, "分析", true},
-    ControlSpec{ControlId::OLE1,  "OLE1",  ControlKind::kSpreadsheetIcon, 819, 2, 13, 24, kWhite, kBlack, 9, false, "", true},
+    ControlSpec{ControlId::OLE1,  "OLE1",  ControlKind::kIconButton, 819, 2, 13, 24, kWhite, kBlack, 9, false, "", true},
     ControlSpec{ControlId::pi1,   "pi1",   P, 15, 36, 105, 264,  kDarkBlue, kWhite, 9, true, "", true},
     ControlSpec{ControlId::P5,    "P5",    P, 121, -2, 62, 39,   kDarkBlue, kBlack, 8.25, true, "", true},
     ControlSpec{ControlId::P1,    "P1",    P, 121, 36, 62, 264,  kDarkBlue, kBlack, 9, true, "", true},

@@ -3,11 +3,9 @@
 #include <span>
 #include <string_view>
 
-#include "surface/Colour.h"
+#include "surface/Form.h"
 
 namespace vunap {
-
-enum class ControlKind { kPicture, kLabel, kButton, kTextBox, kSpreadsheetIcon };
 
 // Every control of the main window, by the name it has always had.
 enum class ControlId {
@@ -47,26 +45,13 @@ enum class ControlId {
     PC1_2,
 };
 
-// A control's place, size and look; the order of the table is the order from back to front.
-struct ControlSpec {
-    ControlId id;
-    std::string_view name;
-    ControlKind kind;
-    int left, top, width, height;
-    vuna::Rgb background;
-    vuna::Rgb foreground;
-    double fontPoints;
-    bool bold;
-    std::string_view caption;
-    bool visible;
-    bool transparent = false;
-};
+using ControlKind = vuna::ControlKind;
+using ControlSpec = vuna::ControlSpec<ControlId>;
 
 constexpr int kWindowWidth = 847;
 constexpr int kWindowHeight = 530;
 constexpr int kDuplicateViewHeight = 726;
 constexpr std::string_view kWindowCaption = "vunaのプログラムver1.3";
-constexpr std::string_view kFontName = "ＭＳ Ｐゴシック";
 
 // Returns the controls of the main window.
 std::span<const ControlSpec> controlLayout();

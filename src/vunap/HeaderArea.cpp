@@ -36,7 +36,7 @@ void HeaderArea::draw() {
 }
 
 bool HeaderArea::press(int button, int x) {
-    if (m_state.busy || m_state.workMode != WorkMode::kForecast || x < 0)
+    if (m_state.busy || m_state.workMode != WorkMode::kForecast || x < 0 || !vuna::isLeftOrRight(button))
         return false;
     const int column = x / 20;
     if (column > 2)

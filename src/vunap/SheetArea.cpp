@@ -60,7 +60,7 @@ void SheetArea::drawGrid() {
 }
 
 bool SheetArea::press(int button, int x, int y) {
-    if (m_state.busy || x < 0 || y < 0)
+    if (m_state.busy || x < 0 || y < 0 || !vuna::isLeftOrRight(button))
         return false;
     const int column = x / kCellPitch;
     const int match = y / kCellPitch;

@@ -3,13 +3,18 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
+
+#include "support/TempFolder.h"
 
 namespace vuna::test {
 
 SystemCliRun runSystemCli(const std::string& arguments) {
     SystemCliRun run;
-    const std::string command = std::string(VUNA_CLI_PATH) + " " + arguments + " 2>/dev/null";
+    const TempFolder folder;
+    const std::string errPath = folder.file("stderr.txt");
+    const std::string command = std::string(VUNA_CLI_PATH) + " " + arguments + " 2>" + errPath;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return run;
@@ -20,6 +25,8 @@ SystemCliRun runSystemCli(const std::string& arguments) {
     }
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errPath);
+    std::getline(err, run.err, '\0');
     std::stringstream in(run.out);
     for (std::string line; std::getline(in, line);) {
         run.lines.push_back(line);

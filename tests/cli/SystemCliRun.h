@@ -9,10 +9,11 @@ namespace vuna::test {
 struct SystemCliRun {
     int exitCode = -1;
     std::string out;
+    std::string err;
     std::vector<std::string> lines;  // out split at line ends
 };
 
-// Runs the vuna tool with the arguments (a shell word list) and collects its standard output.
+// Runs the vuna tool with the arguments (a shell word list) and collects its standard output and error.
 SystemCliRun runSystemCli(const std::string& arguments);
 
 }  // namespace vuna::test

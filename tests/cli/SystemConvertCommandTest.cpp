@@ -56,22 +56,24 @@ TEST(SystemConvertCommandTest, RefusalsAndBadInput) {
     struct Case {
         const char* arguments;
         int exitCode;
+        const char* reason;  // a part of the message on standard error
     };
     const Case cases[] = {
-        {"convert b-right --sheet 10,10,102,102,102,102,102,1,1,1,1,1,1", 1},  // W2T5: no system
-        {"convert b-left --sheet 10,10,10,10,10,10,10,10,10,1,1,1,1", 1},      // W9
-        {"convert newb-left --sheet 10,10,10,10,1,1,1,1,1,1,1,1,1", 1},        // W4
-        {"convert named --sheet 10,10,10,1,1,1,1,1,1,1,1,1,1", 1},             // W3
-        {"convert b-left --sheet 1,1,1,1,1,1,1,1,1,1,1,1,1", 1},               // all singles
-        {"convert b-left --sheet 10,02,102,1,1,1,1,1,0,0,0,2", 2},             // 12 groups
-        {"convert b-left", 2},                                                 // no sheet
-        {"convert b-left --sheet 10,02,102,1,1,1,1,1,0,0,0,2,2 --level 19", 2},
-        {"convert b-left --sheet 10,02,102,1,1,1,1,1,0,0,0,2,2 extra", 2},
+        {"convert b-right --sheet 10,10,102,102,102,102,102,1,1,1,1,1,1", 1, "W2T5"},  // no system
+        {"convert b-left --sheet 10,10,10,10,10,10,10,10,10,1,1,1,1", 1, "W9"},
+        {"convert newb-left --sheet 10,10,10,10,1,1,1,1,1,1,1,1,1", 1, "W4"},
+        {"convert named --sheet 10,10,10,1,1,1,1,1,1,1,1,1,1", 1, "W3"},
+        {"convert b-left --sheet 1,1,1,1,1,1,1,1,1,1,1,1,1", 1, "b-left"},     // all singles
+        {"convert b-left --sheet 10,02,102,1,1,1,1,1,0,0,0,2", 2, "--sheet"},  // 12 groups
+        {"convert b-left", 2, "--sheet"},                                      // no sheet
+        {"convert b-left --sheet 10,02,102,1,1,1,1,1,0,0,0,2,2 --level 19", 2, "--level"},
+        {"convert b-left --sheet 10,02,102,1,1,1,1,1,0,0,0,2,2 extra", 2, "extra"},
     };
     for (const Case& c : cases) {
         const SystemCliRun run = runSystemCli(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
         EXPECT_TRUE(run.out.empty()) << c.arguments;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.arguments << ": " << run.err;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "qt/QtFormBinding.h"
 #include "qt/QtFormWindow.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,8 @@ private:
 
 class QtFormWindowTest : public ::testing::Test {
 protected:
-    QtFormWindowTest() : window(formDescription()), parts(windowParts(window, platform)) {
-        connectEvents(window, events);
+    QtFormWindowTest() : window(formDescription()), parts(vuna::formParts<ControlId>(window, platform)) {
+        vuna::connectEvents(window, events);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "engine/files/Settings.h"
+#include "qt/QtFormBinding.h"
 #include "qt/QtVunapForm.h"
 #include "support/TempFolder.h"
 #include "surface/FakePlatform.h"
@@ -14,8 +15,8 @@ namespace {
 // The main program on its real window, driven by mouse presses as a user makes them.
 class QtMainWindowTest : public ::testing::Test {
 protected:
-    QtMainWindowTest() : window(formDescription()), logic(windowParts(window, platform)) {
-        connectEvents(window, logic);
+    QtMainWindowTest() : window(formDescription()), logic(vuna::formParts<ControlId>(window, platform)) {
+        vuna::connectEvents(window, logic);
         window.handlers().closing = [this] { logic.exit(); };
         logic.start(folder.path());
         window.show();

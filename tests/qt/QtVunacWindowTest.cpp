@@ -6,6 +6,7 @@
 
 #include "engine/results/PrizeTable.h"
 #include "engine/results/Ranking.h"
+#include "qt/QtFormBinding.h"
 #include "qt/QtFormWindow.h"
 #include "qt/QtVunacForm.h"
 #include "surface/FakePlatform.h"
@@ -22,8 +23,8 @@ const std::string kSampleDir = VUNA_DEMO_DIR;
 class QtVunacWindowTest : public ::testing::Test {
 protected:
     QtVunacWindowTest()
-        : window(formDescription()), analysis(windowParts(window, platform)), history(loadHistory()) {
-        connectEvents(window, analysis);
+        : window(formDescription()), analysis(vuna::formParts<ControlId>(window, platform)), history(loadHistory()) {
+        vuna::connectEvents(window, analysis);
         analysis.start(kSampleDir);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 #include "vunap/MainWindow.h"
 #include "vunap/MainWindowState.h"
+#include "vunap/MessageArea.h"
 
 namespace vunap {
 namespace {
@@ -69,12 +70,14 @@ TEST_F(MainWindowTest, PressesMarkCellsSetFavouritesAndKeepTheCaptionInStep) {
     EXPECT_EQ(window.state().sheet.priority.count, 0);
 }
 
-TEST_F(MainWindowTest, PressesAtTheEdgesOrWhileBusyChangeNothing) {
+TEST_F(MainWindowTest, PressesAtTheEdgesWithTheMiddleButtonOrWhileBusyChangeNothing) {
     const vuna::ForecastSheet before = window.state().sheet;
     for (const auto& [x, y] : {std::pair{60, 5}, {61, 100}, {5, 260}, {30, 263}}) {
         window.mouseDown(ControlId::P1, kLeftButton, x, y);
         window.mouseDown(ControlId::P1, kRightButton, x, y);
     }
+    pressCell(4, 3, 1);  // the middle button
+    window.mouseDown(ControlId::P5, 4, 5, 5);
     window.state().busy = true;
     pressCell(kLeftButton, 3, 1);
     window.mouseDown(ControlId::P5, kLeftButton, 5, 5);
@@ -167,6 +170,21 @@ TEST_F(MainWindowTest, TheSpreadsheetOpensOnlyWhenItExists) {
     window.mouseDown(ControlId::OLE1, kLeftButton, 2, 2);
     ASSERT_EQ(memory.platform.openedDocuments().size(), 1u);
     EXPECT_EQ(memory.platform.openedDocuments()[0], folder.file("vuna収支.xls"));
+}
+
+TEST_F(MainWindowTest, CountAndPriceFollowTheListText) {
+    std::string list;
+    for (int m = 0; m < 13; ++m) {
+        for (int k = 0; k < 16; ++k)
+            list += " 1";
+        list += "\r\n";
+    }
+    memory.textBox(ControlId::T1).setText(list);
+    MessageArea(window.state()).showCountAndPrice();
+    const vuna::PrintedText* text = memory.picture(ControlId::P2).textAt(193, 9);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "16通り（1600円）");
+    EXPECT_EQ(memory.picture(ControlId::P2).pixel(188, 10), paletteColour(12));
 }
 
 TEST(MainWindowSettings, FirstStartWritesTheDefaultsAtExit) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/systems/SystemCode.h"
 #include "engine/systems/SystemCoverage.h"
 #include "engine/systems/SystemTableData.h"
 #include "engine/systems/SystemTables.h"
@@ -166,6 +167,31 @@ TEST(SystemTablesTest, NamedSystemsStoreNoFiguresButCoverWithinOneMiss) {
     for (const ReductionSystem& system : systemsOf(SystemFamily::kNamed)) {
         EXPECT_EQ(system.pages(), pages[system.index]) << system.label;
     }
+}
+
+// A label names its row: "W<w>,T<t>-<price>", a part left out when it is 0, at 100 yen a line; rows keep
+// their index order.
+TEST(SystemTablesTest, NamedLabelsFollowTheirRows) {
+    const std::span<const NamedRow> rows = namedRows();
+    const auto& systems = systemsOf(SystemFamily::kNamed);
+    ASSERT_EQ(rows.size(), systems.size());
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        const ReductionSystem& system = systems[i];
+        std::string label = system.doubles > 0 ? "W" + std::to_string(system.doubles) : "";
+        if (system.triples > 0) {
+            label += (label.empty() ? "T" : ",T") + std::to_string(system.triples);
+        }
+        label += "-" + std::to_string(100 * system.lineCount);
+        EXPECT_EQ(system.label, label) << i;
+        EXPECT_EQ(rows[i].price, 100 * system.lineCount) << system.label;
+        EXPECT_EQ(system.index, static_cast<int>(i));
+        EXPECT_EQ(systemCodeOf(system),
+                  (SystemCode{static_cast<std::uint8_t>(i / 4), static_cast<std::uint8_t>(i % 4)}))
+            << system.label;
+    }
+    EXPECT_EQ(systems[0].label, "W5-700");
+    EXPECT_EQ(systems[6].label, "T4-900");
+    EXPECT_EQ(systems[19].label, "W4,T3-4800");
 }
 
 TEST(SystemTablesTest, TwoGroupSystemsHoldTheirLines) {
