@@ -87,6 +87,30 @@ TEST(ConvertCommand, FavouritesAndPriorityMatchesShapeTheList) {
     EXPECT_NE(run.out.find(R"("favouriteMatchCount":3)"), std::string::npos) << run.out;
 }
 
+TEST(ConvertCommand, LimitAndAccuracyFirstReachTheGreedySteps) {
+    TempFolder folder;
+    // Four and five triples; the triples run last in the expansion, match 1 fastest. With --limit 2 one
+    // greedy step adds the first uncovered line, or the last one when accuracy comes first.
+    const std::string t4 = " --sheet 102,102,102,102,1,1,1,1,1,1,1,1,1 --limit 2";
+    const std::string t5 = " --sheet 102,102,102,102,102,1,1,1,1,1,1,1,1 --limit 2";
+    struct Case {
+        std::string args;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {"a2" + t4, "1111111111111\n0011111111111\n"},
+        {"a2" + t4 + " --accuracy-first", "1111111111111\n2222111111111\n"},
+        {"a3" + t4, "1111111111111\n0001111111111\n"},
+        // The improved H conversion thins to three lines and always takes accuracy first.
+        {"h-plus" + t5, "1111111111111\n0000111111111\n2222111111111\n0022211111111\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runVuna("convert " + c.args, folder);
+        EXPECT_EQ(run.exitCode, 0) << c.args << ": " << run.err;
+        EXPECT_EQ(run.out, c.lines) << c.args;
+    }
+}
+
 TEST(ConvertCommand, ARandomRunRepeatsWithItsSeed) {
     TempFolder folder;
     const std::string args =
