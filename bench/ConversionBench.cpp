@@ -79,6 +79,12 @@ void evaluation(benchmark::State& state, NamedSheet shape) {
     }
 }
 
+// The window runs A2 and A3 favourite first on a left click, and the improved H conversion only from the
+// right click, accuracy first.
+bool accuracyFirstOf(AVariant variant) {
+    return variant == AVariant::kImprovedH;
+}
+
 void aConversion(benchmark::State& state, NamedSheet shape, AVariant variant, int level) {
     const ForecastSheet sheet = sheetOf(shape);
     const FixedClock clock;
@@ -86,7 +92,8 @@ void aConversion(benchmark::State& state, NamedSheet shape, AVariant variant, in
     StandardUniformSource random;
     std::size_t lines = 0;
     for (auto _ : state) {
-        lines = runAConversion(sheet, parameters(level, 500), variant, false, random, clock, control)
+        lines = runAConversion(sheet, parameters(level, 500), variant, accuracyFirstOf(variant), random,
+                               clock, control)
                     .lines.size();
     }
     state.counters["lines"] = static_cast<double>(lines);
@@ -197,13 +204,13 @@ void compareWithReference() {
                 what.c_str(),
                 [&] {
                     StandardUniformSource random;
-                    return runAConversion(sheet, parameters(c.level, 500), variant, false, random, clock,
-                                          control);
+                    return runAConversion(sheet, parameters(c.level, 500), variant, accuracyFirstOf(variant),
+                                          random, clock, control);
                 },
                 [&] {
                     StandardUniformSource random;
-                    return reference::aConversion(sheet, parameters(c.level, 500), variant, false, random,
-                                                  clock);
+                    return reference::aConversion(sheet, parameters(c.level, 500), variant,
+                                                  accuracyFirstOf(variant), random, clock);
                 });
         }
     }

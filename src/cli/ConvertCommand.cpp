@@ -1,11 +1,9 @@
-#include <chrono>
 #include <iostream>
 
 #include "cli/CliErrors.h"
 #include "cli/Commands.h"
 #include "cli/ConversionOutput.h"
-#include "cli/OptionParser.h"
-#include "cli/SheetArgument.h"
+#include "cli/ConvertOptions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/UniformSource.h"
 #include "engine/conversion/AConversion.h"
@@ -13,20 +11,6 @@
 #include "engine/conversion/SearchAvailability.h"
 
 namespace vuna::cli {
-namespace {
-
-const std::set<std::string> kValueOptions = {"--sheet", "--priority", "--level", "--favourite-level",
-                                             "--seed",  "--limit",    "--depth"};
-const std::set<std::string> kSwitches = {"--random", "--accuracy-first", "--json"};
-
-std::uint64_t seedOf(const OptionParser& options) {
-    if (const auto seed = options.value("--seed")) {
-        return static_cast<std::uint64_t>(parseNumber(*seed, 0, 9223372036854775807LL, "--seed"));
-    }
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
-}  // namespace
 
 int runConvert(const std::vector<std::string>& args) {
     if (args.empty())
@@ -40,22 +24,12 @@ int runConvert(const std::vector<std::string>& args) {
     if (method != "h" && method != "h-plus" && method != "a2" && method != "a3") {
         throw BadInput("convert: unknown METHOD '" + method + "'");
     }
-    const OptionParser options(rest, kValueOptions, kSwitches);
-    if (!options.positional().empty())
-        throw BadInput("convert: unexpected argument '" + options.positional()[0] + "'");
-    ForecastSheet sheet = parseSheet(options.required("--sheet"));
-    if (const auto priority = options.value("--priority"))
-        applyPriority(*priority, sheet);
-    ConversionParameters params;
-    params.hLevel = options.number("--level", 1, 18, 1);
-    params.favouriteLevel = options.number("--favourite-level", 0, 9, 0);
-    params.fixedMode = !options.has("--random");
-    params.limitMode = options.has("--limit");
-    params.lineCounter = options.number("--limit", 1, 999, 1);
-    params.searchDepth = options.number("--depth", 0, 500, 0);
+    const ConvertOptions options = parseConvertOptions(rest);
+    const ForecastSheet& sheet = options.sheet;
+    const ConversionParameters& params = options.params;
     // The window starts the improved H conversion from the right click, always with accuracy first.
-    const bool accuracyFirst = method == "h-plus" || options.has("--accuracy-first");
-    StandardUniformSource random(seedOf(options));
+    const bool accuracyFirst = method == "h-plus" || options.accuracyFirst;
+    StandardUniformSource random(options.seed);
 
     if (!gridReadyForConversion(sheet.grid)) {
         throw Refused("the sheet needs a mark in every match and at least one double or triple");
@@ -82,7 +56,7 @@ int runConvert(const std::vector<std::string>& args) {
     lines.reserve(result.lines.size());
     for (LineCode code : result.lines)
         lines.push_back(singleLineOf(code));
-    printConversion(std::cout, lines, result.stats, {0, 0}, options.has("--json"));
+    printConversion(std::cout, lines, result.stats, {0, 0}, options.json);
     return kExitOk;
 }
 

@@ -7,6 +7,19 @@
 #include "engine/files/TextFile.h"
 
 namespace vuna::cli {
+namespace {
+
+// Names a character of the file for a message; other bytes than printable ASCII (a CR inside a line, a
+// byte of a multi-byte character) are shown by their value so that the message stays one readable line.
+std::string characterName(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f)
+        return std::string("'") + c + "'";
+    static const char kHex[] = "0123456789ABCDEF";
+    return std::string("byte 0x") + kHex[byte >> 4] + kHex[byte & 15];
+}
+
+}  // namespace
 
 std::vector<SingleLine> parseListText(std::string_view contents, const std::string& source) {
     std::vector<SingleLine> lines;
@@ -23,8 +36,8 @@ std::vector<SingleLine> parseListText(std::string_view contents, const std::stri
             if (c == ' ' || c == '\t' || c == ',')
                 continue;
             if (c != '0' && c != '1' && c != '2') {
-                throw BadInput(source + ":" + std::to_string(lineNumber) + ": '" + std::string(1, c) +
-                               "' is not an outcome digit");
+                throw BadInput(source + ":" + std::to_string(lineNumber) + ": " + characterName(c) +
+                               " is not an outcome digit");
             }
             digits += c;
         }

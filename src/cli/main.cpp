@@ -8,12 +8,8 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: vuna convert METHOD --sheet SHEET [options]\n"
-    "       vuna evaluate --sheet SHEET --list FILE [--json]\n"
-    "       vuna check --results RESULTS --list FILE [--json]\n"
-    "       vuna systems [--verify]\n"
-    "       vuna results ranking|team CODE|predict --draw N|prizes [--data FILE] [--card FILE]\n";
+// Bad usage gets one line like any other bad input; it lists the commands to choose from.
+constexpr const char* kCommandList = "commands: convert, evaluate, check, systems, results";
 
 }  // namespace
 
@@ -24,12 +20,12 @@ int main(int argc, char** argv) {
         {"systems", runSystems}, {"results", runResults},
     };
     if (argc < 2) {
-        std::cerr << kUsage;
+        std::cerr << "vuna: missing command; " << kCommandList << '\n';
         return kExitBadInput;
     }
     const auto command = commands.find(argv[1]);
     if (command == commands.end()) {
-        std::cerr << "vuna: unknown command '" << argv[1] << "'\n" << kUsage;
+        std::cerr << "vuna: unknown command '" << argv[1] << "'; " << kCommandList << '\n';
         return kExitBadInput;
     }
     try {

@@ -87,6 +87,30 @@ TEST(ConvertCommand, FavouritesAndPriorityMatchesShapeTheList) {
     EXPECT_NE(run.out.find(R"("favouriteMatchCount":3)"), std::string::npos) << run.out;
 }
 
+TEST(ConvertCommand, LimitAndAccuracyFirstReachTheGreedySteps) {
+    TempFolder folder;
+    // Four and five triples; the triples run last in the expansion, match 1 fastest. With --limit 2 one
+    // greedy step adds the first uncovered line, or the last one when accuracy comes first.
+    const std::string t4 = " --sheet 102,102,102,102,1,1,1,1,1,1,1,1,1 --limit 2";
+    const std::string t5 = " --sheet 102,102,102,102,102,1,1,1,1,1,1,1,1 --limit 2";
+    struct Case {
+        std::string args;
+        std::string lines;
+    };
+    const Case cases[] = {
+        {"a2" + t4, "1111111111111\n0011111111111\n"},
+        {"a2" + t4 + " --accuracy-first", "1111111111111\n2222111111111\n"},
+        {"a3" + t4, "1111111111111\n0001111111111\n"},
+        // The improved H conversion thins to three lines and always takes accuracy first.
+        {"h-plus" + t5, "1111111111111\n0000111111111\n2222111111111\n0022211111111\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runVuna("convert " + c.args, folder);
+        EXPECT_EQ(run.exitCode, 0) << c.args << ": " << run.err;
+        EXPECT_EQ(run.out, c.lines) << c.args;
+    }
+}
+
 TEST(ConvertCommand, ARandomRunRepeatsWithItsSeed) {
     TempFolder folder;
     const std::string args =
@@ -123,6 +147,7 @@ TEST(ConversionCommands, RefuseOrRejectBadRequestsWithOneLine) {
     const std::string good = writeFile(folder, "good.txt", "1111111111111\n");
     const std::string bad = writeFile(folder, "bad.txt", "1111111111111\n111111111111x\n");
     const std::string empty = writeFile(folder, "empty.txt", "\n");
+    const std::string crOnly = writeFile(folder, "cr.txt", "1111111111111\r1111111111111\r");
     const std::string big = writeFile(folder, "big.txt", [] {
         std::string text;
         for (int i = 0; i < 1501; ++i)
@@ -148,12 +173,15 @@ TEST(ConversionCommands, RefuseOrRejectBadRequestsWithOneLine) {
         {"convert h " + kW3 + " --level 19", 2, "--level"},
         {"convert h " + kW3 + " --depth", 2, "--depth"},
         {"convert x " + kW3, 2, "METHOD"},
+        {"", 2, "missing command"},
+        {"convertt " + kW3, 2, "unknown command 'convertt'"},
         {"convert h --sheet 1,1,1,1,1,1,1,1,1,1,1,1,1", 1, ""},
         {"convert h --sheet 102,102,102,102,102,102,102,102,102,10,1,1,1 --level 9", 1, ""},
         {"convert h --sheet 10,10,10,10,10,10,10,10,10,10,10,10,10 --level 18", 1, "level 18"},
         {"convert h --sheet 10,10,10,10,10,10,10,10,10,10,10,10,10 --level 16", 1, "1500"},
         {"evaluate --sheet 10,10,102,102,102,102,102,102,102,102,102,1,1 --list " + good, 1, ""},
         {"evaluate " + kW3 + " --list " + bad, 2, "bad.txt:2"},
+        {"evaluate " + kW3 + " --list " + crOnly, 2, "cr.txt:1: byte 0x0D is not an outcome digit"},
         {"check --results 1111111111111 --list " + empty, 1, "empty"},
         {"check --results 1111111111111 --list " + big, 1, "1500"},
         {"check --results 111111111111x --list " + good, 2, "--results"},
@@ -163,6 +191,7 @@ TEST(ConversionCommands, RefuseOrRejectBadRequestsWithOneLine) {
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args;
         EXPECT_NE(run.err.find(c.inMessage), std::string::npos) << c.args << ": " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": " << run.err;
+        EXPECT_EQ(run.err.find('\r'), std::string::npos) << c.args << ": " << run.err;
     }
 }
 

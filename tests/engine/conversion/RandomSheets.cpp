@@ -39,6 +39,9 @@ ForecastSheet randomSheet(std::mt19937& random, int maxLines, bool marks) {
                 sheet.favourites.set(m, marked[0], kFavourite);
                 if (r < 25)
                     sheet.favourites.set(m, marked[1], kRival);
+            } else if (r < 52) {
+                // A rival without a favourite: the window never makes one, the sheet notation can.
+                sheet.favourites.set(m, marked[0], kRival);
             }
             if (roll(random) < 35 && !sheet.priority.full()) {
                 sheet.priority.add(m);
