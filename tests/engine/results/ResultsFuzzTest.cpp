@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/files/TextFile.h"
+#include "engine/results/DrawHistory.h"
+#include "engine/results/MatchCard.h"
+#include "engine/results/Prediction.h"
+#include "engine/results/PrizeTable.h"
+#include "engine/results/Ranking.h"
+#include "engine/results/TeamStats.h"
+
+namespace vuna {
+namespace {
+
+// Damages a sound file in one of a few ways: cut short, bytes overwritten, separators and quotes thrown in.
+std::string damaged(const std::string& sound, std::mt19937& random) {
+    std::string bytes = sound.substr(0, random() % (sound.size() + 1));
+    const char noise[] = {',', '"', '\r', '\n', '-', '9', '.', 'E', '\x81', '\xff'};
+    const int edits = static_cast<int>(random() % 8);
+    for (int i = 0; i < edits && !bytes.empty(); ++i) {
+        bytes[random() % bytes.size()] = noise[random() % sizeof noise];
+    }
+    return bytes;
+}
+
+// Every figure the analysis screens and the command-line tool compute from a history and a card.
+void computeEverything(const DrawHistory& history, const MatchCard& card) {
+    const TeamStatsTable table = computeTeamStatsTable(history);
+    for (int stat = 0; stat < 9; ++stat) {
+        columnAverage(rankedColumn(table, stat));
+        clubOrderColumn(table, stat);
+    }
+    for (int d = history.first(); d <= history.last(); ++d)
+        prizeRow(history, d);
+    prizeTotals(history);
+    for (int i = 0; i < MatchCard::kSlotCount; ++i) {
+        const CardEntry& entry = card.entry(i);
+        for (int m = 0; m < kMatchCount; ++m) {
+            const auto statsOf = [&](int code) {
+                return code >= 1 && code <= 28 ? &table[code - 1] : nullptr;
+            };
+            predictionRules(statsOf(entry.home[m]), statsOf(entry.away[m]), lastFive(history, entry.home[m]),
+                            lastFive(history, entry.away[m]));
+        }
+    }
+}
+
+TEST(ResultsFiles, DamagedFilesAreReadAsFarAsTheyAreSoundAndEveryFigureComputes) {
+    const auto results = readWholeFile(std::string(VUNA_DEMO_DIR) + "/vuna.dat");
+    const auto card = readWholeFile(std::string(VUNA_DEMO_DIR) + "/siai.txt");
+    ASSERT_TRUE(results && card);
+    std::mt19937 random(11);
+    for (int round = 0; round < 400; ++round) {
+        const DrawHistory history = DrawHistory::parse(damaged(*results, random));
+        const MatchCard matchCard = MatchCard::parse(damaged(*card, random));
+        EXPECT_LE(0, history.first());
+        EXPECT_LE(history.last(), DrawHistory::kMaxDraw);
+        computeEverything(history, matchCard);
+    }
+}
+
+}  // namespace
+}  // namespace vuna
