@@ -6,7 +6,7 @@ bash "$top/scripts/setup.sh"
 
 # The engine and the command-line tool must build without Qt.
 cmake -S "$top" -B "$top/build-engine" -G Ninja -DVUNA_WITH_QT=OFF -DVUNA_BUILD_TESTS=OFF \
-  -DVUNA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+  -DVUNA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$top/build-engine" -j "$(nproc)"
 
 bash "$top/scripts/build.sh" "$top/build"

@@ -42,8 +42,11 @@ WinCheckCounts checkLines(const ForecastGrid& results, const std::vector<SingleL
 
 std::string hitText(const std::vector<int>& counts) {
     std::string text;
-    for (int n : counts)
-        text += (n < 10 ? " " : "") + std::to_string(n);
+    for (int n : counts) {
+        if (n < 10)
+            text += ' ';
+        text += std::to_string(n);
+    }
     return text;
 }
 

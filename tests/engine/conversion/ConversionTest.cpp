@@ -265,8 +265,9 @@ TEST(ConversionReport, PercentagesKeepThreeOrFourCharacters) {
     }
     // The point stays a point under a locale that writes a decimal comma.
     const test::CommaDecimalLocale comma;
-    if (comma.active())
+    if (comma.active()) {
         EXPECT_EQ(percentText(5123, 100000, true), "5.1");
+    }
 }
 
 TEST(ConversionReport, TheLastLineShowsFavouriteShareAndTime) {
