@@ -88,7 +88,7 @@ QtTextBox* QtFormWindow::addTextBox(const QtControlDescription& d) {
 QtControl* QtFormWindow::addButtonOrLabel(const QtControlDescription& d) {
     const QtControl::Look look = d.kind == ControlKind::kLabel        ? QtControl::Look::kLabel
                                  : d.kind == ControlKind::kIconButton ? QtControl::Look::kIconButton
-                                                                        : QtControl::Look::kButton;
+                                                                      : QtControl::Look::kButton;
     auto* control = new QtControl(look, this);
     control->setColours(d.background, d.foreground);
     control->setTransparent(d.transparent);

@@ -9,7 +9,9 @@ constexpr int kPageHeightTwips = 16838;
 
 class FakePrinterDocument : public PrinterDocument {
 public:
-    explicit FakePrinterDocument(std::vector<std::shared_ptr<RecordingSurface>>& sink) : m_sink(sink) { newPage(); }
+    explicit FakePrinterDocument(std::vector<std::shared_ptr<RecordingSurface>>& sink) : m_sink(sink) {
+        newPage();
+    }
     Surface& page() override { return *m_pages.back(); }
     void newPage() override {
         m_pages.push_back(std::make_shared<RecordingSurface>(kPageWidthTwips, kPageHeightTwips));
@@ -32,7 +34,8 @@ void FakePlatform::playSound(const std::string& path, bool asynchronous) {
 }
 
 bool FakePlatform::startProgram(const std::string& path, const std::string& workingFolder) {
-    if (startablePrograms.count(path) == 0) return false;
+    if (startablePrograms.count(path) == 0)
+        return false;
     m_started.push_back({path, workingFolder});
     return true;
 }
@@ -44,7 +47,8 @@ bool FakePlatform::openDocument(const std::string& path) {
 
 std::optional<std::string> FakePlatform::answerDialog(const FileDialogRequest& request) {
     m_dialogs.push_back(request);
-    if (dialogAnswers.empty()) return std::nullopt;
+    if (dialogAnswers.empty())
+        return std::nullopt;
     auto answer = dialogAnswers.front();
     dialogAnswers.pop_front();
     return answer;
@@ -59,7 +63,8 @@ std::optional<std::string> FakePlatform::saveFileDialog(const FileDialogRequest&
 }
 
 bool FakePlatform::printerSetupDialog() {
-    if (printerSetupAnswers.empty()) return false;
+    if (printerSetupAnswers.empty())
+        return false;
     const bool answer = printerSetupAnswers.front();
     printerSetupAnswers.pop_front();
     return answer;

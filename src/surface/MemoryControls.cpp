@@ -6,7 +6,8 @@ namespace vuna {
 
 void MemoryTextBox::setText(const std::string& utf8) {
     m_text = utf8Length(utf8) > kMaxLength ? utf8Left(utf8, kMaxLength) : utf8;
-    if (m_onChange) m_onChange();
+    if (m_onChange)
+        m_onChange();
 }
 
 }  // namespace vuna

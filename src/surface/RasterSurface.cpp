@@ -9,16 +9,20 @@
 namespace vuna {
 
 RasterSurface::RasterSurface(int width, int height, Rgb background)
-    : m_width(width), m_height(height), m_background(background),
+    : m_width(width),
+      m_height(height),
+      m_background(background),
       m_pixels(static_cast<std::size_t>(width) * height, background) {}
 
 void RasterSurface::plot(int x, int y, Rgb colour) {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return;
     m_pixels[static_cast<std::size_t>(y) * m_width + x] = colour;
 }
 
 Rgb RasterSurface::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return colours::kBlack;
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return colours::kBlack;
     return m_pixels[static_cast<std::size_t>(y) * m_width + x];
 }
 
@@ -29,10 +33,13 @@ void RasterSurface::line(int x1, int y1, int x2, int y2, Rgb colour) {
     int err = dx + dy;
     for (int x = x1, y = y1;;) {
         plot(x, y, colour);
-        if (x == x2 && y == y2) break;
+        if (x == x2 && y == y2)
+            break;
         const int e2 = 2 * err;
-        if (e2 >= dy) err += dy, x += sx;
-        if (e2 <= dx) err += dx, y += sy;
+        if (e2 >= dy)
+            err += dy, x += sx;
+        if (e2 <= dx)
+            err += dx, y += sy;
     }
 }
 
@@ -47,7 +54,8 @@ void RasterSurface::fillBox(int x1, int y1, int x2, int y2, Rgb colour) {
     const int left = std::max(0, std::min(x1, x2)), right = std::min(m_width - 1, std::max(x1, x2));
     const int top = std::max(0, std::min(y1, y2)), bottom = std::min(m_height - 1, std::max(y1, y2));
     for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) plot(x, y, colour);
+        for (int x = left; x <= right; ++x)
+            plot(x, y, colour);
     }
     std::erase_if(m_texts, [&](const PrintedText& t) {
         return t.x >= std::min(x1, x2) && t.x <= std::max(x1, x2) && t.y >= std::min(y1, y2) &&
@@ -61,7 +69,9 @@ void RasterSurface::setPoint(int x, int y, Rgb colour) {
     m_textY = y;
 }
 
-int RasterSurface::lineHeight() const { return static_cast<int>(std::lround(m_fontSize * 96.0 / 72.0)) + 3; }
+int RasterSurface::lineHeight() const {
+    return static_cast<int>(std::lround(m_fontSize * 96.0 / 72.0)) + 3;
+}
 
 void RasterSurface::printText(std::string_view utf8) {
     m_texts.push_back({m_textX, m_textY, std::string(utf8), m_textColour, m_fontSize, m_bold});
@@ -91,7 +101,8 @@ int RasterSurface::textWidth(std::string_view utf8) const {
 
 const PrintedText* RasterSurface::textAt(int x, int y) const {
     for (auto it = m_texts.rbegin(); it != m_texts.rend(); ++it) {
-        if (it->x == x && it->y == y) return &*it;
+        if (it->x == x && it->y == y)
+            return &*it;
     }
     return nullptr;
 }
@@ -99,7 +110,8 @@ const PrintedText* RasterSurface::textAt(int x, int y) const {
 std::string RasterSurface::allText() const {
     std::string joined;
     for (const PrintedText& t : m_texts) {
-        if (!joined.empty()) joined += '|';
+        if (!joined.empty())
+            joined += '|';
         joined += t.text;
     }
     return joined;

@@ -20,8 +20,12 @@ class RecordingSurface : public Surface {
 public:
     RecordingSurface(int width, int height) : m_width(width), m_height(height) {}
 
-    void line(int x1, int y1, int x2, int y2, Rgb colour) override { record(DrawOperation::kLine, x1, y1, x2, y2, colour); }
-    void box(int x1, int y1, int x2, int y2, Rgb colour) override { record(DrawOperation::kBox, x1, y1, x2, y2, colour); }
+    void line(int x1, int y1, int x2, int y2, Rgb colour) override {
+        record(DrawOperation::kLine, x1, y1, x2, y2, colour);
+    }
+    void box(int x1, int y1, int x2, int y2, Rgb colour) override {
+        record(DrawOperation::kBox, x1, y1, x2, y2, colour);
+    }
     void fillBox(int x1, int y1, int x2, int y2, Rgb colour) override;
     void setPoint(int x, int y, Rgb colour) override;
     void printText(std::string_view utf8) override;

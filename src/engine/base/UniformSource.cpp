@@ -9,6 +9,8 @@ double StandardUniformSource::next() {
     return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
 }
 
-void StandardUniformSource::reseed(std::uint64_t seed) { m_engine.seed(seed); }
+void StandardUniformSource::reseed(std::uint64_t seed) {
+    m_engine.seed(seed);
+}
 
 }  // namespace vuna

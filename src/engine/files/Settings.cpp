@@ -36,7 +36,8 @@ std::string settingsRecord(const Settings& s) {
 
 int loadSettingsFile(const std::string& path, Settings& settings) {
     const auto bytes = readWholeFile(path);
-    if (!bytes) return 0;
+    if (!bytes)
+        return 0;
     return readSettingsRecord(cp932ToUtf8(*bytes), settings);
 }
 

@@ -8,8 +8,8 @@ namespace vuna {
 
 // The program's settings, one record of 17 fields in "設定.ini".
 struct Settings {
-    std::string keptText;             // read at start and written back unchanged
-    std::int16_t markFromRight = 0;   // mark-printing offsets
+    std::string keptText;            // read at start and written back unchanged
+    std::int16_t markFromRight = 0;  // mark-printing offsets
     std::int16_t markFromTop = 0;
     std::int16_t markPitchX = 0;
     std::int16_t markPitchY = 0;

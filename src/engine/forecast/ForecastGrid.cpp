@@ -7,11 +7,16 @@ int ForecastGrid::markCount(int match) const {
 }
 
 void ForecastGrid::setColumn(int column, bool on) {
-    for (int m = 0; m < kMatchCount; ++m) set(m, column, on);
+    for (int m = 0; m < kMatchCount; ++m)
+        set(m, column, on);
 }
 
-void ForecastGrid::clearMatch(int match) { m_cells[match] = {}; }
+void ForecastGrid::clearMatch(int match) {
+    m_cells[match] = {};
+}
 
-void ForecastGrid::clear() { m_cells = {}; }
+void ForecastGrid::clear() {
+    m_cells = {};
+}
 
 }  // namespace vuna

@@ -24,7 +24,8 @@ RightPressEffect ForecastSheet::markFavourite(int match, int column, bool& rowCh
         clearFavourites();
         return RightPressEffect::kClearedFavourites;
     }
-    if (grid.markCount(match) < 2) return RightPressEffect::kNothing;
+    if (grid.markCount(match) < 2)
+        return RightPressEffect::kNothing;
     if (favourites.at(match, column) == kNoMark) {
         const int given = favourites.countInMatch(match);
         if (given < 2) {
@@ -46,9 +47,13 @@ void ForecastSheet::setResult(int match, int column) {
     clearFavourites();
 }
 
-void ForecastSheet::clearResult(int match) { grid.clearMatch(match); }
+void ForecastSheet::clearResult(int match) {
+    grid.clearMatch(match);
+}
 
-void ForecastSheet::markColumn(int column) { grid.setColumn(column, true); }
+void ForecastSheet::markColumn(int column) {
+    grid.setColumn(column, true);
+}
 
 void ForecastSheet::clearColumn(int column) {
     grid.setColumn(column, false);

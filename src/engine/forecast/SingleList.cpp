@@ -7,22 +7,31 @@
 namespace vuna {
 namespace {
 
-int textLength(std::string_view text) { return static_cast<int>(utf8Length(text)); }
+int textLength(std::string_view text) {
+    return static_cast<int>(utf8Length(text));
+}
 
-std::uint8_t digitValue(char c) { return c >= '0' && c <= '9' ? static_cast<std::uint8_t>(c - '0') : 0; }
+std::uint8_t digitValue(char c) {
+    return c >= '0' && c <= '9' ? static_cast<std::uint8_t>(c - '0') : 0;
+}
 
 }  // namespace
 
-int lineCount(std::string_view listText) { return (textLength(listText) - 24) / 26; }
+int lineCount(std::string_view listText) {
+    return (textLength(listText) - 24) / 26;
+}
 
-int pageCount(std::string_view listText) { return (textLength(listText) - 28) / 520 + 1; }
+int pageCount(std::string_view listText) {
+    return (textLength(listText) - 28) / 520 + 1;
+}
 
 std::string countAndPriceText(int lines) {
     return std::to_string(lines) + "通り（" + std::to_string(100 * lines) + "円）";
 }
 
 std::string listText(const std::vector<SingleLine>& lines) {
-    if (lines.empty()) return {};
+    if (lines.empty())
+        return {};
     std::string text;
     text.reserve((lines.size() * 2 + 2) * kMatchCount);
     for (int m = 0; m < kMatchCount; ++m) {
@@ -48,47 +57,57 @@ std::vector<SingleLine> linesOfText(std::string_view listText) {
     return lines;
 }
 
-LineSlots::LineSlots() { clear(); }
+LineSlots::LineSlots() {
+    clear();
+}
 
 int LineSlots::usedCount() const {
     int n = 0;
-    while (n < kSlotCount && m_used[n]) ++n;
+    while (n < kSlotCount && m_used[n])
+        ++n;
     return n;
 }
 
 SingleLine LineSlots::line(int slot) const {
     SingleLine line{};
-    for (int m = 0; m < kMatchCount; ++m) line[m] = m_digits[m][slot];
+    for (int m = 0; m < kMatchCount; ++m)
+        line[m] = m_digits[m][slot];
     return line;
 }
 
 void LineSlots::setLine(int slot, const SingleLine& line) {
-    for (int m = 0; m < kMatchCount; ++m) m_digits[m][slot] = line[m];
+    for (int m = 0; m < kMatchCount; ++m)
+        m_digits[m][slot] = line[m];
     m_used[slot] = 1;
 }
 
 void LineSlots::clearSlot(int slot) {
-    for (int m = 0; m < kMatchCount; ++m) m_digits[m][slot] = 0;
+    for (int m = 0; m < kMatchCount; ++m)
+        m_digits[m][slot] = 0;
     m_used[slot] = 0;
 }
 
 void LineSlots::clear() {
-    for (auto& row : m_digits) row.fill(0);
+    for (auto& row : m_digits)
+        row.fill(0);
     m_used.fill(0);
 }
 
 void LineSlots::loadFromText(std::string_view listText, bool fullForm) {
-    if (fullForm) clear();
+    if (fullForm)
+        clear();
     const std::vector<SingleLine> lines = linesOfText(listText);
     const int n = std::min<int>(static_cast<int>(lines.size()), kSlotCount);
-    for (int s = 0; s < n; ++s) setLine(s, lines[s]);
+    for (int s = 0; s < n; ++s)
+        setLine(s, lines[s]);
 }
 
 std::string LineSlots::toText() const {
     const int n = usedCount();
     std::vector<SingleLine> lines;
     lines.reserve(n);
-    for (int s = 0; s < n; ++s) lines.push_back(line(s));
+    for (int s = 0; s < n; ++s)
+        lines.push_back(line(s));
     return listText(lines);
 }
 

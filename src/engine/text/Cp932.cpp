@@ -45,10 +45,14 @@ private:
 };
 
 std::size_t utf8SequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
     return 1;
 }
 
@@ -79,7 +83,8 @@ std::string utf8ToCp932(std::string_view utf8) {
 std::size_t utf8Length(std::string_view utf8) {
     std::size_t count = 0;
     for (const char c : utf8) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
     }
     return count;
 }
@@ -88,7 +93,8 @@ std::string utf8Left(std::string_view utf8, std::size_t count) {
     std::size_t i = 0;
     for (std::size_t taken = 0; i < utf8.size(); ++i) {
         if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
-            if (taken == count) break;
+            if (taken == count)
+                break;
             ++taken;
         }
     }

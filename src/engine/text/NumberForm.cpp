@@ -3,7 +3,8 @@
 namespace vuna {
 
 std::string numberPrintForm(long long value) {
-    if (value < 0) return std::to_string(value) + " ";
+    if (value < 0)
+        return std::to_string(value) + " ";
     return " " + std::to_string(value) + " ";
 }
 

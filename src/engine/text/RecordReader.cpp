@@ -7,13 +7,21 @@
 namespace vuna {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -22,35 +30,47 @@ std::string_view trimBlanks(std::string_view s) {
 std::optional<double> parseDecimal(std::string_view text) {
     text = trimBlanks(text);
     std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
     std::size_t digits = 0;
-    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    while (i < text.size() && isDigit(text[i]))
+        ++i, ++digits;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+        while (i < text.size() && isDigit(text[i]))
+            ++i, ++digits;
     }
-    if (digits == 0) return std::nullopt;
+    if (digits == 0)
+        return std::nullopt;
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
         std::size_t expDigits = 0;
-        while (i < text.size() && isDigit(text[i])) ++i, ++expDigits;
-        if (expDigits == 0 || expDigits > 3) return std::nullopt;
+        while (i < text.size() && isDigit(text[i]))
+            ++i, ++expDigits;
+        if (expDigits == 0 || expDigits > 3)
+            return std::nullopt;
     }
-    if (i != text.size()) return std::nullopt;
+    if (i != text.size())
+        return std::nullopt;
     // from_chars reads a decimal point whatever the locale; it takes no plus sign.
     const bool negativeExponent =
         text.find("e-") != std::string_view::npos || text.find("E-") != std::string_view::npos;
-    if (text.front() == '+') text.remove_prefix(1);
+    if (text.front() == '+')
+        text.remove_prefix(1);
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Too small for a double reads as zero; too large fits no field.
-        if (negativeExponent) return 0.0;
+        if (negativeExponent)
+            return 0.0;
         return std::nullopt;
     }
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
-    if (!std::isfinite(value)) return std::nullopt;
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        return std::nullopt;
+    if (!std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -62,17 +82,20 @@ bool RecordReader::fail() {
 }
 
 void RecordReader::skipBlanks() {
-    while (m_pos < m_data.size() && isBlank(m_data[m_pos])) ++m_pos;
+    while (m_pos < m_data.size() && isBlank(m_data[m_pos]))
+        ++m_pos;
 }
 
 void RecordReader::skipDelimiter() {
     skipBlanks();
-    if (m_pos >= m_data.size()) return;
+    if (m_pos >= m_data.size())
+        return;
     if (m_data[m_pos] == ',') {
         ++m_pos;
     } else if (m_data[m_pos] == '\r') {
         ++m_pos;
-        if (m_pos < m_data.size() && m_data[m_pos] == '\n') ++m_pos;
+        if (m_pos < m_data.size() && m_data[m_pos] == '\n')
+            ++m_pos;
     } else if (m_data[m_pos] == '\n') {
         ++m_pos;
     }
@@ -80,15 +103,18 @@ void RecordReader::skipDelimiter() {
 
 bool RecordReader::atEnd() const {
     for (std::size_t i = m_pos; i < m_data.size(); ++i) {
-        if (!isBlank(m_data[i]) && !isLineEnd(m_data[i])) return false;
+        if (!isBlank(m_data[i]) && !isLineEnd(m_data[i]))
+            return false;
     }
     return true;
 }
 
 std::optional<std::string> RecordReader::nextField(bool& quoted) {
     // A field never starts on a line end: empty lines between records are passed over.
-    while (m_pos < m_data.size() && (isBlank(m_data[m_pos]) || isLineEnd(m_data[m_pos]))) ++m_pos;
-    if (m_pos >= m_data.size()) return std::nullopt;
+    while (m_pos < m_data.size() && (isBlank(m_data[m_pos]) || isLineEnd(m_data[m_pos])))
+        ++m_pos;
+    if (m_pos >= m_data.size())
+        return std::nullopt;
     quoted = m_data[m_pos] == '"';
     std::string field;
     if (quoted) {
@@ -97,10 +123,12 @@ std::optional<std::string> RecordReader::nextField(bool& quoted) {
         field.assign(std::string_view(m_data).substr(m_pos + 1, end - m_pos - 1));
         m_pos = close == std::string::npos ? m_data.size() : close + 1;
         // Anything between the closing quote and the delimiter is dropped.
-        while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos])) ++m_pos;
+        while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]))
+            ++m_pos;
     } else {
         const std::size_t start = m_pos;
-        while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos])) ++m_pos;
+        while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]))
+            ++m_pos;
         field.assign(trimBlanks(std::string_view(m_data).substr(start, m_pos - start)));
     }
     skipDelimiter();
@@ -108,26 +136,32 @@ std::optional<std::string> RecordReader::nextField(bool& quoted) {
 }
 
 bool RecordReader::readText(std::string& out) {
-    if (!m_good) return false;
+    if (!m_good)
+        return false;
     bool quoted = false;
     auto field = nextField(quoted);
-    if (!field) return fail();
+    if (!field)
+        return fail();
     out = std::move(*field);
     ++m_fieldsRead;
     return true;
 }
 
 bool RecordReader::readInteger(long long& out, long long min, long long max) {
-    if (!m_good) return false;
+    if (!m_good)
+        return false;
     bool quoted = false;
     auto field = nextField(quoted);
-    if (!field) return fail();
+    if (!field)
+        return fail();
     long long value = 0;
     if (!trimBlanks(*field).empty()) {
         const auto parsed = parseDecimal(*field);
-        if (!parsed) return fail();
+        if (!parsed)
+            return fail();
         const double rounded = std::nearbyint(*parsed);  // the default rounding mode is half to even
-        if (rounded < static_cast<double>(min) || rounded > static_cast<double>(max)) return fail();
+        if (rounded < static_cast<double>(min) || rounded > static_cast<double>(max))
+            return fail();
         value = static_cast<long long>(rounded);
     }
     out = value;
@@ -136,14 +170,17 @@ bool RecordReader::readInteger(long long& out, long long min, long long max) {
 }
 
 bool RecordReader::readReal(double& out) {
-    if (!m_good) return false;
+    if (!m_good)
+        return false;
     bool quoted = false;
     auto field = nextField(quoted);
-    if (!field) return fail();
+    if (!field)
+        return fail();
     double value = 0;
     if (!trimBlanks(*field).empty()) {
         const auto parsed = parseDecimal(*field);
-        if (!parsed) return fail();
+        if (!parsed)
+            return fail();
         value = *parsed;
     }
     out = value;
@@ -153,7 +190,8 @@ bool RecordReader::readReal(double& out) {
 
 bool RecordReader::readU8(std::uint8_t& out) {
     long long v = 0;
-    if (!readInteger(v, 0, 255)) return false;
+    if (!readInteger(v, 0, 255))
+        return false;
     out = static_cast<std::uint8_t>(v);
     return true;
 }

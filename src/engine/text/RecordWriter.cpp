@@ -5,7 +5,8 @@
 namespace vuna {
 
 void RecordWriter::separate() {
-    if (m_fieldOpen) m_out += ',';
+    if (m_fieldOpen)
+        m_out += ',';
     m_fieldOpen = true;
 }
 
@@ -25,8 +26,10 @@ void RecordWriter::real(double value) {
     separate();
     std::string text = decimalText(value, 7);
     // Numbers are written without a leading zero before the point, as the files have always held them.
-    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-    if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+    if (text.rfind("0.", 0) == 0)
+        text.erase(0, 1);
+    if (text.rfind("-0.", 0) == 0)
+        text.erase(1, 1);
     m_out += text;
 }
 

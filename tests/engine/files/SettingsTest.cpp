@@ -55,7 +55,8 @@ TEST(Settings, AMissingFileReadsNothingAndAReadOnlyFolderRefusesTheWrite) {
     EXPECT_FALSE(saveSettingsFile(folder.file("missing/" + std::string(kSettingsFileName)), s));
     folder.write(kSettingsFileName, "\"old\"\r\n");
     chmod(folder.path().c_str(), 0555);
-    if (access(folder.path().c_str(), W_OK) == 0) GTEST_SKIP() << "root writes anywhere";
+    if (access(folder.path().c_str(), W_OK) == 0)
+        GTEST_SKIP() << "root writes anywhere";
     EXPECT_FALSE(saveSettingsFile(folder.file(kSettingsFileName), s));
     EXPECT_EQ(folder.read(kSettingsFileName), "\"old\"\r\n");
 }

@@ -24,7 +24,8 @@ TEST(ForecastSheet, ALeftPressTogglesAndRemovesEveryFavouriteMark) {
 
 TEST(ForecastSheet, RightPressesOnATripleGiveFavouriteRivalThenNothing) {
     ForecastSheet sheet;
-    for (int c = 0; c < 3; ++c) sheet.toggleCell(4, c);
+    for (int c = 0; c < 3; ++c)
+        sheet.toggleCell(4, c);
     bool row = false;
     EXPECT_EQ(sheet.markFavourite(4, 2, row), RightPressEffect::kMatchMarked);
     EXPECT_TRUE(row);
@@ -45,7 +46,8 @@ TEST(ForecastSheet, OnlyTheFirstThreeMultipleMatchesGetPriorityNumbers) {
         sheet.toggleCell(m, 1);
     }
     bool row = false;
-    for (int m : {7, 1, 9, 3}) sheet.markFavourite(m, 1, row);
+    for (int m : {7, 1, 9, 3})
+        sheet.markFavourite(m, 1, row);
     EXPECT_EQ(sheet.priority.numberOf(7), 1);
     EXPECT_EQ(sheet.priority.numberOf(1), 2);
     EXPECT_EQ(sheet.priority.numberOf(9), 3);

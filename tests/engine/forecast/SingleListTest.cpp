@@ -8,7 +8,8 @@ namespace {
 std::vector<SingleLine> sampleLines(int n) {
     std::vector<SingleLine> lines(n);
     for (int k = 0; k < n; ++k) {
-        for (int m = 0; m < kMatchCount; ++m) lines[k][m] = static_cast<std::uint8_t>((k + m) % 3);
+        for (int m = 0; m < kMatchCount; ++m)
+            lines[k][m] = static_cast<std::uint8_t>((k + m) % 3);
     }
     return lines;
 }

@@ -34,8 +34,8 @@ TEST(RecordReader, NumbersOutOfRangeOrNotNumbersStopTheReader) {
         long long value;
     };
     const Case cases[] = {
-        {"255", true, 255}, {"256", false, 0},  {"-1", false, 0},  {"abc", false, 0},
-        {"2.5", true, 2},   {"3.5", true, 4},   {" 7 ", true, 7},  {"", false, 0},
+        {"255", true, 255}, {"256", false, 0},  {"-1", false, 0},    {"abc", false, 0},
+        {"2.5", true, 2},   {"3.5", true, 4},   {" 7 ", true, 7},    {"", false, 0},
         {",", true, 0},     {"1e2", true, 100}, {"1e999", false, 0},
     };
     for (const Case& c : cases) {
@@ -80,7 +80,8 @@ TEST(RecordReader, WriterOutputReadsBack) {
 
 TEST(RecordReader, DecimalsUseAPointWhateverTheLocale) {
     test::CommaDecimalLocale comma;
-    if (!comma.active()) GTEST_SKIP() << "no comma-decimal locale could be built";
+    if (!comma.active())
+        GTEST_SKIP() << "no comma-decimal locale could be built";
     RecordReader in("45.3,-0.25,1E3,+2.5");
     double value = 0;
     for (double expected : {45.3, -0.25, 1000.0, 2.5}) {
@@ -103,7 +104,8 @@ TEST(RecordReader, RandomAndTruncatedBytesNeverCrash) {
             data = sample.substr(0, random() % (sample.size() + 1));
         } else {
             data.resize(random() % 64);
-            for (char& c : data) c = static_cast<char>(random() % 256);
+            for (char& c : data)
+                c = static_cast<char>(random() % 256);
         }
         RecordReader in(cp932ToUtf8(data));
         std::string text;
@@ -111,9 +113,15 @@ TEST(RecordReader, RandomAndTruncatedBytesNeverCrash) {
         double r = 0;
         for (int field = 0; field < 20; ++field) {
             switch (field % 3) {
-                case 0: in.readText(text); break;
-                case 1: in.readI32(n); break;
-                default: in.readReal(r); break;
+                case 0:
+                    in.readText(text);
+                    break;
+                case 1:
+                    in.readI32(n);
+                    break;
+                default:
+                    in.readReal(r);
+                    break;
             }
         }
         EXPECT_LE(in.fieldsRead(), 20u);
