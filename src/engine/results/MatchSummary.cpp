@@ -14,39 +14,32 @@ std::optional<double> MatchSummary::perMatch(double sum) const {
 
 MatchSummary summariseMatches(const DrawHistory& history, const SelectionMarks& marks, int from, int to) {
     MatchSummary s;
-    for (int d = from; d <= to; ++d) {
-        const DrawRecord& r = history.record(d);
-        bool prizeTaken = false;
-        for (int m = 0; m < kMatchCount; ++m) {
-            if (!marks.marked(d, m))
-                continue;
-            ++s.count;
-            switch (r.result[m]) {
-                case kHomeWinResult:
-                    ++s.homeWins;
-                    break;
-                case kAwayWinResult:
-                    ++s.awayWins;
-                    break;
-                case kDrawResult:
-                    ++s.draws;
-                    break;
-                default:
-                    break;
-            }
-            s.homeGoals += r.homeGoals[m];
-            s.awayGoals += r.awayGoals[m];
-            for (int o = 0; o < 3; ++o) {
-                s.voteRate[o] += r.voteRate[o][m];
-                s.voteCount[o] += r.voteCount[o][m];
-            }
-            if (!prizeTaken) {
-                for (int c = 0; c < 3; ++c)
-                    s.prize[c] += r.prize[c];
-                prizeTaken = true;
-            }
+    forEachMarkedMatch(history, marks, from, to, [&s](const DrawRecord& r, int m, bool firstInDraw) {
+        ++s.count;
+        switch (r.result[m]) {
+            case kHomeWinResult:
+                ++s.homeWins;
+                break;
+            case kAwayWinResult:
+                ++s.awayWins;
+                break;
+            case kDrawResult:
+                ++s.draws;
+                break;
+            default:
+                break;
         }
-    }
+        s.homeGoals += r.homeGoals[m];
+        s.awayGoals += r.awayGoals[m];
+        for (int o = 0; o < 3; ++o) {
+            s.voteRate[o] += r.voteRate[o][m];
+            s.voteCount[o] += r.voteCount[o][m];
+        }
+        if (firstInDraw) {
+            for (int c = 0; c < 3; ++c)
+                s.prize[c] += r.prize[c];
+        }
+    });
     return s;
 }
 

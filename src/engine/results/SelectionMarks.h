@@ -29,4 +29,20 @@ private:
     std::array<bool, (DrawHistory::kMaxDraw + 1) * kMatchCount> m_marks{};
 };
 
+// Calls visit(record, m, firstInDraw) for every marked match of draws from..to, in order; firstInDraw is
+// true for the first marked match of its draw, where a draw's prizes are counted.
+template <typename Visit>
+void forEachMarkedMatch(const DrawHistory& history, const SelectionMarks& marks, int from, int to,
+                        Visit visit) {
+    for (int d = from; d <= to; ++d) {
+        bool firstInDraw = true;
+        for (int m = 0; m < kMatchCount; ++m) {
+            if (!marks.marked(d, m))
+                continue;
+            visit(history.record(d), m, firstInDraw);
+            firstInDraw = false;
+        }
+    }
+}
+
 }  // namespace vuna
