@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <span>
+#include <stdexcept>
 #include <string_view>
 
 #include "surface/Colour.h"
@@ -31,6 +33,16 @@ struct ControlSpec {
     bool visible;
     bool transparent = false;  // labels: no background of their own
 };
+
+// Returns the entry of control `id` in a layout; throws std::out_of_range when it has none.
+template <typename Id>
+const ControlSpec<Id>& findControl(std::span<const ControlSpec<Id>> layout, Id id) {
+    for (const ControlSpec<Id>& spec : layout) {
+        if (spec.id == id)
+            return spec;
+    }
+    throw std::out_of_range("no such control");
+}
 
 // Mouse buttons as the events deliver them.
 constexpr int kLeftButton = 1;

@@ -1,7 +1,6 @@
 #include "vunac/ControlLayout.h"
 
 #include <array>
-#include <stdexcept>
 
 namespace vunac {
 namespace {
@@ -24,11 +23,7 @@ std::span<const ControlSpec> controlLayout() {
 }
 
 const ControlSpec& controlSpec(ControlId id) {
-    for (const ControlSpec& spec : kLayout) {
-        if (spec.id == id)
-            return spec;
-    }
-    throw std::out_of_range("no such control");
+    return vuna::findControl(controlLayout(), id);
 }
 
 }  // namespace vunac
