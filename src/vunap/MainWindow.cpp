@@ -1,5 +1,6 @@
 #include "vunap/MainWindow.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,14 @@ constexpr const char* kAnalysisProgram = "vunac";
 constexpr vuna::Rgb kFileNameBand{30, 150, 170};
 // The settings panel does not open while the window is stretched for the duplicate view (8500 twips).
 constexpr int kTallestForSettings = 8500 / 15;
+
+// A settings file written before any level was chosen holds 0 for HLevel; the panel only runs and shows
+// levels within their ranges.
+void keepPanelValuesInRange(vuna::Settings& settings) {
+    settings.hLevel = std::clamp<std::uint8_t>(settings.hLevel, 1, 18);
+    settings.favouriteLevel = std::min<std::uint8_t>(settings.favouriteLevel, 9);
+    settings.searchDepth = std::clamp(settings.searchDepth, 0, 500);
+}
 
 }  // namespace
 
@@ -78,6 +87,7 @@ void MainWindow::start(const std::string& appDir) {
         s.settings.favouriteLevel = s.settings.startFavouriteLevel;
         s.settings.fixedMode = s.settings.startFixedMode;
     }
+    keepPanelValuesInRange(s.settings);
     m_areas->panel.draw();
     m_areas->sheet.drawCellsOnly();
     s.textBox(ControlId::T2).setText(" \r\n");
