@@ -322,7 +322,7 @@ void ConversionController::takeSnapshot() {
 void ConversionController::openDuplicateView() {
     // A refused press leaves the snapshot alone: the one taken when the view opened must survive a second
     // press inside the view.
-    if (m_state.duplicateView || m_state.listText().empty() || !m_state.document.slots.used(0)) {
+    if (m_state.duplicateView || m_state.listText().empty() || !m_state.document.lineSlots.used(0)) {
         m_state.platform().refuse();
         return;
     }

@@ -70,7 +70,7 @@ void DuplicateView::open() {
     box().printAt(34, 136, "1/" + std::to_string(s.document.pageCount));
     drawLegend();
     // The saved list keeps explicit used flags, so a line of thirteen draws stays a line.
-    s.duplicate.savedSlots = s.document.slots;
+    s.duplicate.savedSlots = s.document.lineSlots;
     drawLowerList();
 }
 
@@ -177,7 +177,7 @@ void DuplicateView::restoreSnapshot() {
     ForecastDocument& doc = s.document;
     doc.pageCount = s.duplicate.lowerPageCount;
     s.textBox(ControlId::T1).setText(snap.listText);
-    doc.slots = s.duplicate.savedSlots;
+    doc.lineSlots = s.duplicate.savedSlots;
     doc.sheet = snap.sheet;
     s.conversion.stats = snap.stats;
     s.settings.hLevel = static_cast<std::uint8_t>(snap.hLevel);

@@ -43,7 +43,7 @@ void ListController::turnPage(int delta) {
 
 void ListController::copyLine(int slot) {
     vuna::ForecastSheet& sheet = m_state.document.sheet;
-    const vuna::SingleLine line = m_state.document.slots.line(slot);
+    const vuna::SingleLine line = m_state.document.lineSlots.line(slot);
     m_state.playSound(2);
     sheet.grid = {};
     for (int m = 0; m < vuna::kMatchCount; ++m)

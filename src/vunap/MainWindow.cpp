@@ -246,7 +246,7 @@ void MainWindow::clearAll() {
     m_areas->sheet.drawCellsOnly();
     s.control(ControlId::L1).setCaption("");
     doc.systemCode = {};
-    doc.slots.clear();
+    doc.lineSlots.clear();
 }
 
 void MainWindow::spreadsheetPress(int button) {

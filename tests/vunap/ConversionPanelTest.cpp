@@ -126,8 +126,8 @@ TEST(ConversionPanel, BConversionWritesTheListItsSlotsAndTheFullReport) {
     EXPECT_EQ(s.document.pageCount, 1);
     EXPECT_EQ(s.document.listKind, 1);
     EXPECT_TRUE(s.document.listReady);
-    EXPECT_EQ(s.document.slots.usedCount(), 6);
-    EXPECT_EQ(s.document.slots.line(3), (vuna::SingleLine{0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(s.document.lineSlots.usedCount(), 6);
+    EXPECT_EQ(s.document.lineSlots.line(3), (vuna::SingleLine{0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(w.panelText(190, 2), "１等 : 6 / 36 = 16.6%");
     EXPECT_EQ(w.panelText(190, 14), "２等 : 30 / 36 = 83.3%");
     EXPECT_EQ(w.panelText(190, 50), "複数当選 : 36 / 36 = 100%（２=6 : ３=12 : ４=18 : 4<0 ）");
@@ -179,7 +179,7 @@ TEST(ConversionPanel, StopLeavesTheListAndRestoresTheReportWithoutItsTime) {
     w.pressPanel(kRightButton, 120, 51);  // the improved H conversion
     w.memory.platform.onPendingInput = nullptr;
     EXPECT_EQ(w.listText(), list);
-    EXPECT_EQ(w.state().document.slots.usedCount(), 32);
+    EXPECT_EQ(w.state().document.lineSlots.usedCount(), 32);
     vuna::ConversionStats restored = before;
     restored.endTime = -1;
     EXPECT_EQ(w.state().conversion.stats, restored);
@@ -245,7 +245,7 @@ TEST(ConversionPanel, NamedSystemsApplyByTheRightPressAndEmptyTheListWhenRefused
     w.pressPanel(kRightButton, 20, 10);
     EXPECT_EQ(w.memory.platform.beeps(), 2);
     EXPECT_EQ(w.listText(), "");
-    EXPECT_EQ(w.state().document.slots.usedCount(), 0) << "the pattern list follows the emptied text";
+    EXPECT_EQ(w.state().document.lineSlots.usedCount(), 0) << "the pattern list follows the emptied text";
 }
 
 TEST(PatternList, LeftPressesCopyTheLineOfTheColumnCountedFromXPlus29) {
@@ -260,7 +260,7 @@ TEST(PatternList, LeftPressesCopyTheLineOfTheColumnCountedFromXPlus29) {
     for (const Case c : {Case{0, 0}, {5, 0}, {6, 0}, {40, 0}, {41, 1}, {75, 1}, {76, 2}, {209, 5}}) {
         SCOPED_TRACE(c.x);
         w.pressList(kLeftButton, c.x, 80);
-        const vuna::SingleLine line = w.state().document.slots.line(c.slot);
+        const vuna::SingleLine line = w.state().document.lineSlots.line(c.slot);
         for (int m = 0; m < 13; ++m) {
             EXPECT_TRUE(w.state().document.sheet.grid.marked(m, vuna::columnOfDigit(line[m])));
             EXPECT_EQ(w.state().document.sheet.grid.markCount(m), 1);
@@ -274,17 +274,17 @@ TEST(PatternList, RightPressDeletesTheColumnsLineAndKeepsThePage) {
     VunapHarness w;
     w.markSheet(kW13);
     w.pressH();
-    const vuna::SingleLine twentieth = w.state().document.slots.line(20);
+    const vuna::SingleLine twentieth = w.state().document.lineSlots.line(20);
     ASSERT_EQ(w.state().document.pageCount, 2);
     w.pressList(kRightButton, 19 * 35 + 34, 80);  // the last column of page 1, at its right edge
     EXPECT_EQ(vuna::lineCount(w.listText()), 31);
-    EXPECT_EQ(w.state().document.slots.usedCount(), 31);
-    EXPECT_EQ(w.state().document.slots.line(19), twentieth);
+    EXPECT_EQ(w.state().document.lineSlots.usedCount(), 31);
+    EXPECT_EQ(w.state().document.lineSlots.line(19), twentieth);
     EXPECT_EQ(w.state().document.listKind, 0);
     EXPECT_EQ(w.state().document.currentPage, 1);
     EXPECT_EQ(w.panelText(193, 9), "31通り（3100円）");
     w.pressList(kRightButton, 19 * 35, 80);  // x 35k + 0 is still column k for the right press
-    EXPECT_EQ(w.state().document.slots.usedCount(), 30);
+    EXPECT_EQ(w.state().document.lineSlots.usedCount(), 30);
 }
 
 TEST(PatternList, FootBandPagesShowsTopicsAndSwitchesHints) {
@@ -376,7 +376,7 @@ TEST(DuplicateView, SwapBackRestoresListSheetLevelsAndReportAndBackKeepsTheNewLi
     EXPECT_FALSE(w.state().duplicateView);
     EXPECT_EQ(w.memory.frame.outerHeight(), kWindowHeight);
     EXPECT_EQ(w.listText().substr(0, saved.size()), saved);
-    EXPECT_EQ(w.state().document.slots.usedCount(), 2);
+    EXPECT_EQ(w.state().document.lineSlots.usedCount(), 2);
     EXPECT_EQ(w.state().settings.hLevel, 1);
     EXPECT_TRUE(w.state().document.sheet.grid.marked(2, 2));
     EXPECT_FALSE(w.state().document.sheet.grid.marked(3, 1));
