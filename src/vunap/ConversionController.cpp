@@ -307,6 +307,9 @@ void ConversionController::runNamed() {
 void ConversionController::takeSnapshot() {
     const ForecastDocument& doc = m_state.document;
     Snapshot& snap = m_state.conversion.snapshot;
+    snap.savedSlots = doc.lineSlots;
+    snap.pageCount = doc.pageCount;
+    snap.shortReport = m_state.conversion.shortReport;
     snap.listKind = doc.listKind;
     snap.sheet = doc.sheet;
     snap.openedName = doc.openedName;
@@ -371,7 +374,7 @@ void ConversionController::closeDuplicateView(bool swapBack) {
     m_state.duplicateView = false;
     m_areas.list.normalLayout();
     if (!swapBack) {
-        m_state.duplicate.savedSlots.clear();
+        m_state.conversion.snapshot.savedSlots.clear();
         return;
     }
     DuplicateView(m_state).restoreSnapshot();

@@ -39,9 +39,8 @@ struct WindowFlags {
     bool clickInfo = false;
 };
 
-// The duplicate view: the list saved when it opened and the page of it shown below the current list.
+// The duplicate view: the page of the saved list (the snapshot's) shown below the current list.
 struct DuplicateState {
-    vuna::LineSlots savedSlots;
     int lowerPage = 1;
     int lowerPageCount = 1;
 };
