@@ -12,6 +12,7 @@
 #include "vunap/MainWindowState.h"
 #include "vunap/MatchNameColumn.h"
 #include "vunap/ModeSwitch.h"
+#include "vunap/SettingsPanel.h"
 #include "vunap/SideColumn.h"
 
 namespace vunap {
@@ -46,6 +47,7 @@ struct MainWindowAreas {
           conversions(state, {panel, messages, list, sheet, countMarks}),
           listPresses(state, {panel, messages, list, sheet, countMarks}),
           winCheck(state, list),
+          settingsPanel(state),
           modeSwitch(state, {panel, messages, list, sheet, countMarks}, winCheck) {
         listPresses.onWinCheckPage([this] { winCheck.recheckAfterPageChange(); });
     }
@@ -59,6 +61,7 @@ struct MainWindowAreas {
     ConversionController conversions;
     ListController listPresses;
     WinCheckArea winCheck;
+    SettingsPanel settingsPanel;
     ModeSwitch modeSwitch;
 };
 
@@ -149,6 +152,9 @@ void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
         case ControlId::MODD:
             m_areas->modeSwitch.press(button);
             break;
+        case ControlId::P3:
+            m_areas->settingsPanel.press(button, x, y);
+            break;
         case ControlId::pi2:
             m_areas->listPresses.press(button, x, y);
             break;
@@ -166,6 +172,10 @@ void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
 void MainWindow::click(ControlId control) {
     if (control == ControlId::PC1_3) {
         m_areas->listPresses.addLine();
+        return;
+    }
+    if (control == ControlId::PC1_0) {
+        m_areas->settingsPanel.ok();
         return;
     }
     const int index = commandButtonIndex(control);
@@ -206,7 +216,7 @@ const std::array<CommandEntry, 7> kCommands = {
     CommandEntry{never, listFull, [](MainWindow& w, MainWindowState&) { w.stockOrCheck(); }},
     CommandEntry{inDuplicateView, never, nothing},
     CommandEntry{markPrintRefused, never, nothing},
-    CommandEntry{never, windowTooTall, nothing},
+    CommandEntry{never, windowTooTall, [](MainWindow& w, MainWindowState&) { w.openSettings(); }},
     CommandEntry{never, never,
                  [](MainWindow&, MainWindowState& s) {
                      if (!s.platform().startProgram(s.appFile(kHelpProgram), s.appDir)) {
@@ -224,6 +234,10 @@ const std::array<CommandEntry, 7> kCommands = {
 };
 
 }  // namespace
+
+void MainWindow::openSettings() {
+    m_areas->settingsPanel.open();
+}
 
 void MainWindow::stockOrCheck() {
     if (m_state->workMode == WorkMode::kForecast)

@@ -35,6 +35,8 @@ public:
     void clearAll();
     // "ストック" in forecast mode, "当選判定" in win-check mode.
     void stockOrCheck();
+    // "■": the settings panel.
+    void openSettings();
 
     MainWindowState& state();
 
