@@ -12,5 +12,6 @@ int runEvaluate(const std::vector<std::string>& args);
 int runCheck(const std::vector<std::string>& args);
 int runSystems(const std::vector<std::string>& args);
 int runResults(const std::vector<std::string>& args);
+int runPrint(const std::vector<std::string>& args);
 
 }  // namespace vuna::cli

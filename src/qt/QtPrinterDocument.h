@@ -18,8 +18,8 @@ public:
     ~QtPrinterDocument() override;
 
     Surface& page() override { return *m_page; }
-    void newPage() override;
-    void end() override;
+    bool newPage() override;
+    bool end() override;
 
 private:
     explicit QtPrinterDocument(QPrinter& printer);

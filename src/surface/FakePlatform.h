@@ -36,6 +36,9 @@ struct StartedProgram {
     std::string workingFolder;
 };
 
+// The printer a FakePlatform offers: a working one, none, or one whose documents fail when ended.
+enum class FakePrinter { kReady, kMissing, kFailing };
+
 // Records every platform request; dialogs answer from a script the test fills.
 class FakePlatform : public Platform {
 public:
@@ -54,6 +57,7 @@ public:
     // Scripted answers, taken in order; an empty script cancels.
     std::deque<std::optional<std::string>> dialogAnswers;
     std::deque<bool> printerSetupAnswers;
+    FakePrinter printer = FakePrinter::kReady;
     // Called whenever the program lets pending input run: a test presses STOP from here.
     std::function<void()> onPendingInput;
     // Programs that start (by path); every other start fails.

@@ -1,0 +1,34 @@
+// vuna-print: draws print jobs (in their text form, on standard input) into a PDF file. The command-line
+// tool starts it for `vuna print`, so that the tool itself runs without the desktop libraries.
+#include <QGuiApplication>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "engine/printing/PrintJobText.h"
+#include "qt/QtFonts.h"
+#include "qt/QtPdfExport.h"
+
+int main(int argc, char** argv) {
+    // It never shows a window: it must run on a server without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc != 3 || std::string(argv[1]) != "--pdf") {
+        std::cerr << "usage: vuna-print --pdf OUT.pdf < JOBS\n";
+        return 2;
+    }
+    const std::string pdf = argv[2];
+    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    const auto jobs = vuna::parsePrintJobsText(text);
+    if (!jobs) {
+        std::cerr << "vuna-print: the print jobs on standard input are not in their text form\n";
+        return 2;
+    }
+    QGuiApplication app(argc, argv);
+    vuna::installFontSubstitutes();
+    const vuna::PrintResult result = vuna::printJobsToPdf(*jobs, pdf);
+    if (!result.ok) {
+        std::cerr << "vuna-print: " << result.reason << '\n';
+        return 1;
+    }
+    return 0;
+}
