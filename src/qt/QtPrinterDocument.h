@@ -20,6 +20,7 @@ public:
     Surface& page() override { return *m_page; }
     bool newPage() override;
     bool end() override;
+    bool keepsDocumentsApart() const override { return m_printer.outputFormat() != QPrinter::PdfFormat; }
 
 private:
     explicit QtPrinterDocument(QPrinter& printer);

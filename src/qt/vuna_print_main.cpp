@@ -9,9 +9,21 @@
 #include "qt/QtFonts.h"
 #include "qt/QtPdfExport.h"
 
+namespace {
+
+// Qt's notes about the missing desktop session of a server are no concern of a PDF renderer; its own
+// failures are reported by the result of the print.
+void dropNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << "vuna-print: " << message.toStdString() << '\n';
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // It never shows a window: it must run on a server without a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(dropNotes);
     if (argc != 3 || std::string(argv[1]) != "--pdf") {
         std::cerr << "usage: vuna-print --pdf OUT.pdf < JOBS\n";
         return 2;

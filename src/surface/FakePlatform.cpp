@@ -9,8 +9,9 @@ constexpr int kPageHeightTwips = 16838;
 
 class FakePrinterDocument : public PrinterDocument {
 public:
-    FakePrinterDocument(std::vector<std::shared_ptr<RecordingSurface>>& sink, bool failAtEnd)
-        : m_sink(sink), m_failAtEnd(failAtEnd) {
+    FakePrinterDocument(std::vector<std::shared_ptr<RecordingSurface>>& sink, int& documents,
+                        FakePrinter printer)
+        : m_sink(sink), m_documents(documents), m_printer(printer) {
         newPage();
     }
     Surface& page() override { return *m_pages.back(); }
@@ -19,17 +20,20 @@ public:
         return true;
     }
     bool end() override {
-        if (m_failAtEnd)
+        if (m_printer == FakePrinter::kFailing)
             return false;
+        ++m_documents;
         m_sink.insert(m_sink.end(), m_pages.begin(), m_pages.end());
         m_pages.clear();
         newPage();
         return true;
     }
+    bool keepsDocumentsApart() const override { return m_printer != FakePrinter::kFile; }
 
 private:
     std::vector<std::shared_ptr<RecordingSurface>>& m_sink;
-    bool m_failAtEnd;
+    int& m_documents;
+    FakePrinter m_printer;
     std::vector<std::shared_ptr<RecordingSurface>> m_pages;
 };
 
@@ -85,7 +89,7 @@ bool FakePlatform::printerSetupDialog() {
 std::unique_ptr<PrinterDocument> FakePlatform::startPrinterDocument() {
     if (printer == FakePrinter::kMissing)
         return nullptr;
-    return std::make_unique<FakePrinterDocument>(m_printed, printer == FakePrinter::kFailing);
+    return std::make_unique<FakePrinterDocument>(m_printed, m_printedDocuments, printer);
 }
 
 void FakePlatform::resetRecords() {

@@ -36,8 +36,9 @@ struct StartedProgram {
     std::string workingFolder;
 };
 
-// The printer a FakePlatform offers: a working one, none, or one whose documents fail when ended.
-enum class FakePrinter { kReady, kMissing, kFailing };
+// The printer a FakePlatform offers: a working one, one that writes a file (all documents in a row in
+// one), none, or one whose documents fail when ended.
+enum class FakePrinter { kReady, kFile, kMissing, kFailing };
 
 // Records every platform request; dialogs answer from a script the test fills.
 class FakePlatform : public Platform {
@@ -70,6 +71,8 @@ public:
     const std::vector<FileDialogRequest>& dialogRequests() const { return m_dialogs; }
     // The pages of every printer document ended so far.
     const std::vector<std::shared_ptr<RecordingSurface>>& printedPages() const { return m_printed; }
+    // The number of printer documents ended so far.
+    int printedDocuments() const { return m_printedDocuments; }
     int pumps() const { return m_pumps; }
     FixedClock& fixedClock() { return m_clock; }
     void resetRecords();
@@ -84,6 +87,7 @@ private:
     std::vector<std::string> m_opened;
     std::vector<FileDialogRequest> m_dialogs;
     std::vector<std::shared_ptr<RecordingSurface>> m_printed;
+    int m_printedDocuments = 0;
     FixedClock m_clock;
     StandardUniformSource m_uniform;
 };

@@ -42,6 +42,19 @@ TEST(JobPrinter, DrawsTextsAndMarksAtTheirTwipsOnRecordingPages) {
     EXPECT_EQ(marks[0].colour, colours::kBlack);
 }
 
+TEST(JobPrinter, PrintsEachSheetAsADocumentButKeepsAFileWhole) {
+    const auto sheets = markSheetJobs(drawLines(25), 1, 2, SheetChoice::kAll, {});
+    ASSERT_EQ(sheets.size(), 3u);
+    for (const FakePrinter printer : {FakePrinter::kReady, FakePrinter::kFile}) {
+        FakePlatform platform;
+        platform.printer = printer;
+        ASSERT_TRUE(printJobs(platform, sheets).ok);
+        EXPECT_EQ(platform.printedPages().size(), 3u);
+        EXPECT_EQ(platform.printedDocuments(), printer == FakePrinter::kFile ? 1 : 3);
+        EXPECT_EQ(platform.printedPages()[2]->operations().size(), 5u * 13);
+    }
+}
+
 TEST(JobPrinter, ReportsAMissingOrFailingPrinter) {
     FakePlatform platform;
     platform.printer = FakePrinter::kMissing;
