@@ -12,6 +12,7 @@
 #include "vunap/MainWindowState.h"
 #include "vunap/MatchNameColumn.h"
 #include "vunap/ModeSwitch.h"
+#include "vunap/PrintPanel.h"
 #include "vunap/SettingsPanel.h"
 #include "vunap/SideColumn.h"
 
@@ -48,6 +49,7 @@ struct MainWindowAreas {
           listPresses(state, {panel, messages, list, sheet, countMarks}),
           winCheck(state, list),
           settingsPanel(state),
+          printPanel(state, {}),
           modeSwitch(state, {panel, messages, list, sheet, countMarks}, winCheck) {
         listPresses.onWinCheckPage([this] { winCheck.recheckAfterPageChange(); });
     }
@@ -62,6 +64,7 @@ struct MainWindowAreas {
     ListController listPresses;
     WinCheckArea winCheck;
     SettingsPanel settingsPanel;
+    PrintPanel printPanel;
     ModeSwitch modeSwitch;
 };
 
@@ -153,7 +156,10 @@ void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
             m_areas->modeSwitch.press(button);
             break;
         case ControlId::P3:
-            m_areas->settingsPanel.press(button, x, y);
+            if (m_state->printKind == 2)
+                m_areas->settingsPanel.press(button, x, y);
+            else
+                m_areas->printPanel.press(button, x, y);
             break;
         case ControlId::pi2:
             m_areas->listPresses.press(button, x, y);
@@ -174,9 +180,21 @@ void MainWindow::click(ControlId control) {
         m_areas->listPresses.addLine();
         return;
     }
-    if (control == ControlId::PC1_0) {
-        m_areas->settingsPanel.ok();
-        return;
+    switch (control) {
+        case ControlId::PC1_0:
+            if (m_state->printKind == 2)
+                m_areas->settingsPanel.ok();
+            else
+                m_areas->printPanel.ok();
+            return;
+        case ControlId::PC1_1:
+            m_areas->printPanel.cancel();
+            return;
+        case ControlId::PC1_2:
+            m_areas->printPanel.printerSetup();
+            return;
+        default:
+            break;
     }
     const int index = commandButtonIndex(control);
     if (index >= 0)
@@ -208,14 +226,13 @@ bool windowTooTall(const MainWindowState& s) {
 bool listFull(const MainWindowState& s) {
     return s.document.pageCount >= 76;
 }
-void nothing(MainWindow&, MainWindowState&) {}
 
 // CB1(0) to CB1(6), by index.
 const std::array<CommandEntry, 7> kCommands = {
     CommandEntry{inDuplicateView, never, [](MainWindow& w, MainWindowState&) { w.clearAll(); }},
     CommandEntry{never, listFull, [](MainWindow& w, MainWindowState&) { w.stockOrCheck(); }},
-    CommandEntry{inDuplicateView, never, nothing},
-    CommandEntry{markPrintRefused, never, nothing},
+    CommandEntry{inDuplicateView, never, [](MainWindow& w, MainWindowState&) { w.openPrintPanel(0); }},
+    CommandEntry{markPrintRefused, never, [](MainWindow& w, MainWindowState&) { w.openPrintPanel(1); }},
     CommandEntry{never, windowTooTall, [](MainWindow& w, MainWindowState&) { w.openSettings(); }},
     CommandEntry{never, never,
                  [](MainWindow&, MainWindowState& s) {
@@ -234,6 +251,10 @@ const std::array<CommandEntry, 7> kCommands = {
 };
 
 }  // namespace
+
+void MainWindow::openPrintPanel(int kind) {
+    m_areas->printPanel.open(kind);
+}
 
 void MainWindow::openSettings() {
     m_areas->settingsPanel.open();

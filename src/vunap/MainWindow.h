@@ -37,6 +37,8 @@ public:
     void stockOrCheck();
     // "■": the settings panel.
     void openSettings();
+    // "印刷" (kind 0) and "マーク印刷" (kind 1): the print confirmation panel.
+    void openPrintPanel(int kind);
 
     MainWindowState& state();
 
