@@ -68,6 +68,10 @@ struct MainWindowState : WindowContext, WindowFlags {
     WinCheckState winCheck;
 };
 
+// Closes the pop-up panel P3: cleared, back to its closed height and hidden with its buttons; the window
+// takes presses again.
+void closePopup(MainWindowState& state);
+
 // Saves the working state into the snapshot (the list text also into T3).
 void takeSnapshot(MainWindowState& state);
 
