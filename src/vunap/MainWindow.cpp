@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kSpreadsheetName = "vuna収支.xls";
 constexpr const char* kHelpProgram = "HELP.EXE";
 constexpr const char* kAnalysisProgram = "vunac";
+constexpr const char* kSettingsNotSaved = "フォルダに書き込めないため、設定は保存されません";
 constexpr vuna::Rgb kFileNameBand{30, 150, 170};
 // The settings panel does not open while the window is stretched for the duplicate view (8500 twips).
 constexpr int kTallestForSettings = 8500 / 15;
@@ -48,6 +49,10 @@ MainWindowState& MainWindow::state() {
 
 void MainWindow::setProgramFolder(const std::string& folder) {
     m_state->programDir = folder;
+}
+
+void MainWindow::setUserGuide(const std::string& path) {
+    m_state->userGuide = path;
 }
 
 void MainWindow::start(const std::string& appDir) {
@@ -83,6 +88,10 @@ void MainWindow::exit() {
     vuna::saveSettingsFile(s.appFile(vuna::kSettingsFileName), s.settings);
     s.platform().playSound(s.appFile("S1.WAV"), false);
     s.platform().processPendingInput();
+}
+
+void MainWindow::warnSettingsNotSaved() {
+    m_areas->messages.showNotice(kSettingsNotSaved);
 }
 
 void MainWindow::countMarks() {
@@ -140,7 +149,7 @@ void MainWindow::commandButton(int index) {
                     return;
                 break;
             case 5:
-                startProgram(s.appFile(kHelpProgram));
+                startHelp();
                 s.playSound(2);
                 break;
             case 6:
@@ -158,6 +167,17 @@ void MainWindow::commandButton(int index) {
 void MainWindow::startProgram(const std::string& path) {
     if (!m_state->platform().startProgram(path, m_state->appDir)) {
         throw std::runtime_error("cannot start " + path);
+    }
+}
+
+void MainWindow::startHelp() {
+    MainWindowState& s = *m_state;
+    const std::string program = s.appFile(kHelpProgram);
+    std::error_code ec;
+    if (std::filesystem::exists(program, ec) || s.userGuide.empty()) {
+        startProgram(program);
+    } else if (!s.platform().openDocument(s.userGuide)) {
+        throw std::runtime_error("cannot open " + s.userGuide);
     }
 }
 

@@ -28,6 +28,7 @@ struct MainWindowState {
     WindowParts parts;
     std::string appDir;
     std::string programDir;  // where the programs themselves are installed
+    std::string userGuide;   // the installed user guide, for the help button
     WorkMode workMode = WorkMode::kForecast;
     bool busy = false;
     bool duplicateView = false;

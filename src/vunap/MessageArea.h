@@ -15,6 +15,8 @@ public:
     void clear();
     // Shows the count and price of the list in T1.
     void showCountAndPrice();
+    // Shows a one-line notice of the program's own (not of a conversion).
+    void showNotice(const std::string& text);
     // Shows a hover hint in the hint band, when hints are on.
     void showHint(const std::string& text);
     // Empties the hint band, when hints are on.
