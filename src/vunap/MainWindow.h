@@ -45,8 +45,6 @@ public:
 private:
     void countMarks();
     void spreadsheetPress(int button);
-    void startProgram(const std::string& path);
-    void startHelp();
     void showHintFor(ControlId control);
 
     std::unique_ptr<MainWindowState> m_state;
