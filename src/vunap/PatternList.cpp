@@ -189,7 +189,7 @@ void PatternList::drawJoiningLines() {
     vuna::Surface& s = surface();
     s.fillBox(0, 157, kListWidth, 223, paletteColour(1));
     const vuna::LineSlots& upper = m_state.document.lineSlots;
-    const vuna::LineSlots& lower = m_state.duplicate.savedSlots;
+    const vuna::LineSlots& lower = m_state.conversion.snapshot.savedSlots;
     const int bound = m_state.settings.dupLowerBound;
     const int shift = 717 - 700 * m_state.duplicate.lowerPage;
     // Only pairs whose ends both fall inside the area can be seen.

@@ -391,5 +391,20 @@ TEST(DuplicateView, SwapBackRestoresListSheetLevelsAndReportAndBackKeepsTheNewLi
     EXPECT_EQ(kept.listText(), newList);
 }
 
+TEST(DuplicateView, ALineOfThirteenDrawsIsKeptAndSwappedBack) {
+    VunapHarness w;
+    w.markSheet("02,02,02,0,0,0,0,0,0,0,0,0,0");
+    w.setFixedMode();
+    w.pressB();  // B left W3: the all-draws line and the "2 2 2" line
+    ASSERT_EQ(w.state().document.lineSlots.line(0), vuna::SingleLine{});
+    w.pressDuplicate();
+    ASSERT_TRUE(w.state().duplicateView);
+    ASSERT_NE(w.memory.picture(ControlId::pi2).textAt(2 + 9, 225), nullptr) << "drawn in the lower list";
+    w.pressH();
+    w.pressLowerBox(kLeftButton, 40, 108);
+    EXPECT_EQ(w.state().document.lineSlots.usedCount(), 2);
+    EXPECT_EQ(vuna::lineCount(w.listText()), 2);
+}
+
 }  // namespace
 }  // namespace vunap
