@@ -30,6 +30,7 @@ struct WindowContext {
     WindowParts parts;
     std::string appDir;
     std::string programDir;  // where the programs themselves are installed
+    std::string userGuide;   // the installed user guide, for the help button
 };
 
 // The window-wide flags every handler tests before it acts.
