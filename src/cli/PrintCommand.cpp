@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <iostream>
 
 #include "cli/CliErrors.h"
 #include "cli/Commands.h"
@@ -28,17 +27,6 @@ namespace {
 // The PDF renderer: a separate program built with the desktop backend, so that `vuna` itself needs no Qt.
 constexpr const char* kRendererName = "vuna-print";
 constexpr std::size_t kMaxLines = 1500;
-
-constexpr const char* kPrintUsage =
-    "usage: vuna print list|marks --list FILE [--card FILE] [--results RESULTS] [--draw N]\n"
-    "                  [--sheets 1-10|11-20|all] [--settings FILE] --pdf OUT\n"
-    "  list     the lines as columns of digits with the match card under them; with --results the\n"
-    "           win-check printout (hit counts under the lines, then the prize counts)\n"
-    "  marks    mark sheets of ten lines each: --sheets 1-10 or 11-20 of the first 20 lines, or all\n"
-    "           (default); --draw N (1-98) is the draw number marked when the settings switch it on\n"
-    "  --card FILE      text printed under the list (UTF-8 or CP932)\n"
-    "  --settings FILE  mark offsets and marking switches (設定.ini; defaults when not given)\n"
-    "  --pdf OUT        the PDF file written; needs the program vuna-print beside vuna\n";
 
 // Returns the renderer beside this program's own file, empty when that cannot be found.
 std::string rendererPath() {
@@ -175,11 +163,7 @@ bool render(const std::string& renderer, const std::string& pdf, const std::stri
 
 int runPrint(const std::vector<std::string>& args) {
     const OptionParser options(
-        args, {"--list", "--card", "--results", "--draw", "--sheets", "--settings", "--pdf"}, {"--help"});
-    if (options.has("--help")) {
-        std::cout << kPrintUsage;
-        return kExitOk;
-    }
+        args, {"--list", "--card", "--results", "--draw", "--sheets", "--settings", "--pdf"}, {});
     const auto& kind = options.positional();
     if (kind.size() != 1 || (kind[0] != "list" && kind[0] != "marks"))
         throw BadInput("print: expected list or marks");
