@@ -62,7 +62,8 @@ PatternLoad loadPatternFile(const std::string& path);
 FileResult savePatternFile(const std::string& path, const PatternRecord& record);
 
 // Writes the pattern of a list made for the canonical sheet of W doubles and T triples (see
-// canonicalMarkCounts): a double's row may use any two digits, a triple's digits are its outcomes.
+// canonicalMarkCounts): a double's row may use any two of the digits 1, 0, 2, a triple's digits are its
+// outcomes.
 FileResult saveCanonicalPatternFile(const std::string& path, int doubles, int triples,
                                     const std::vector<SingleLine>& lines, const ConversionStats& stats);
 
