@@ -98,9 +98,10 @@ std::string checkSheet(const PatternRecord& pattern, const ForecastGrid& grid) {
     return {};
 }
 
-PatternApplication refusedBecause(std::string reason) {
+PatternApplication damaged(std::string reason) {
     PatternApplication out;
     out.refusal = std::move(reason);
+    out.damagedPattern = true;
     return out;
 }
 
@@ -116,16 +117,16 @@ PatternApplication applyPattern(const PatternRecord& pattern, const ForecastShee
     const std::vector<SingleLine> stored = linesOfText(pattern.listText);
     const int n = static_cast<int>(stored.size());
     if (n == 0)
-        return refusedBecause("the pattern holds no lines");
+        return damaged("the pattern holds no lines");
     if (n > kMaxPatternLines)
-        return refusedBecause("the pattern holds more than 1500 lines");
+        return damaged("the pattern holds more than 1500 lines");
     bool sound = listText(stored) == pattern.listText;
     for (const SingleLine& line : stored) {
         for (const std::uint8_t d : line)
             sound = sound && d <= 2;
     }
     if (!sound)
-        return refusedBecause("the pattern's list is damaged");
+        return damaged("the pattern's list is damaged");
 
     // Each match takes the first stored match not yet taken with as many marks.
     std::array<int, kMatchCount> pairedWith{};
@@ -135,7 +136,7 @@ PatternApplication applyPattern(const PatternRecord& pattern, const ForecastShee
         while (j < kMatchCount && (taken[j] || pattern.markCounts[j] != grid.markCount(m)))
             ++j;
         if (j == kMatchCount)
-            return refusedBecause("the pattern's mark counts do not agree with its W and T");
+            return damaged("the pattern's mark counts do not agree with its W and T");
         taken[j] = true;
         pairedWith[m] = j;
     }

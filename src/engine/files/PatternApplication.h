@@ -12,7 +12,8 @@ namespace vuna {
 
 // What applying a pattern to the sheet gives.
 struct PatternApplication {
-    std::string refusal;  // why the pattern was not applied; empty when it was
+    std::string refusal;          // why the pattern was not applied; empty when it was
+    bool damagedPattern = false;  // refused for the pattern's own fault, not the sheet's
     std::vector<SingleLine> lines;
     std::string listText;
     // The pattern's statistics as a restored report shows them: no time, W and T of the sheet, KeptCount
