@@ -169,13 +169,6 @@ void showForecast(std::ostream& out, const ForecastLoad& load, bool json) {
         out << '\n';
 }
 
-std::string markCountText(const MarkCountRow& row) {
-    std::string text;
-    for (const std::uint8_t n : row)
-        text += static_cast<char>('0' + n);
-    return text;
-}
-
 void showPattern(std::ostream& out, const PatternLoad& load, bool json) {
     const PatternRecord& r = load.record;
     if (json) {

@@ -26,6 +26,10 @@ std::string cardText(const CardEntry& entry) {
     return text;
 }
 
+std::string drawLabelText(int cardDraw) {
+    return utf8Left(std::to_string(cardDraw) + "回", 3);
+}
+
 ComingDraws comingDraws(const MatchCard& card) {
     ComingDraws draws;
     draws.firstDraw = card.entry(0).draw;

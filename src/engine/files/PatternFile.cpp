@@ -23,14 +23,14 @@ bool parseMarkCounts(const std::string& text, MarkCountRow& out) {
     return true;
 }
 
+}  // namespace
+
 std::string markCountText(const MarkCountRow& row) {
     std::string text;
     for (const std::uint8_t n : row)
         text += static_cast<char>('0' + n);
     return text;
 }
-
-}  // namespace
 
 MarkCountRow canonicalMarkCounts(int doubles, int triples) {
     MarkCountRow row{};

@@ -44,6 +44,9 @@ struct PatternLoad {
 // triples, then the singles.
 MarkCountRow canonicalMarkCounts(int doubles, int triples);
 
+// Returns the mark counts as the file holds them: 13 digits, match 1 first.
+std::string markCountText(const MarkCountRow& markCounts);
+
 // Returns the pattern of a list made for a sheet whose matches carry `markCounts` marks: W and T counted
 // from them, the list text, its pages and the statistics kept by the file.
 PatternRecord patternRecordOf(const MarkCountRow& markCounts, const std::vector<SingleLine>& lines,

@@ -25,6 +25,12 @@ TEST(CardText, ClubsArePaddedToNineDisplayCellsAndKashiwaToTen) {
     EXPECT_EQ(text.substr(second, text.find("\r\n", second) - second), "鹿島     札幌     ");
 }
 
+TEST(CardText, DrawLabelKeepsThreeCharacters) {
+    EXPECT_EQ(drawLabelText(5), "5回");
+    EXPECT_EQ(drawLabelText(45), "45回");
+    EXPECT_EQ(drawLabelText(123), "123");
+}
+
 TEST(CardText, ComingDrawsListEveryEntryUpToTheEnd) {
     MatchCard card;
     for (int i = 0; i < 3; ++i) {
