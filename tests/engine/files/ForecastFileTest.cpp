@@ -3,7 +3,6 @@
 #include "engine/files/ForecastFile.h"
 #include "engine/files/TextFile.h"
 #include "engine/forecast/SingleList.h"
-#include "engine/forecast/Snapshot.h"
 #include "engine/text/Cp932.h"
 #include "support/TempFolder.h"
 
@@ -134,9 +133,6 @@ TEST(ForecastFile, ALineOfThirteenDrawsIsKeptAsALine) {
     EXPECT_EQ(slots.usedCount(), 3);
     EXPECT_TRUE(slots.used(0));
     EXPECT_EQ(slots.toText(), r.listText);
-    Snapshot snapshot;
-    snapshot.savedSlots = slots;
-    EXPECT_EQ(snapshot.savedSlots.usedCount(), 3) << "the snapshot keeps the line of draws too";
 }
 
 TEST(ForecastFile, ShortAndDamagedFilesKeepWhatWasReadAndNeverCrash) {

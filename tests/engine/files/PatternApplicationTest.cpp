@@ -3,27 +3,12 @@
 #include "engine/files/PatternApplication.h"
 #include "engine/forecast/SingleList.h"
 #include "support/ScriptedUniformSource.h"
+#include "support/SheetNotation.h"
 
 namespace vuna {
 namespace {
 
-// A sheet in the command line's notation: groups of outcome digits, "*" after a favourite, "+" after a rival.
-ForecastSheet sheetOf(const std::string& text) {
-    ForecastSheet sheet;
-    int m = 0;
-    int column = -1;
-    for (const char c : text) {
-        if (c == ',') {
-            ++m;
-        } else if (c == '*' || c == '+') {
-            sheet.favourites.set(m, column, c == '*' ? kFavourite : kRival);
-        } else {
-            column = columnOfDigit(c - '0');
-            sheet.grid.set(m, column, true);
-        }
-    }
-    return sheet;
-}
+using test::sheetOf;
 
 // A pattern from its rows (one text of digits per stored match) and mark counts.
 PatternRecord patternOf(const std::array<const char*, kMatchCount>& rows, const std::string& marks) {
