@@ -304,29 +304,14 @@ void ConversionController::runNamed() {
     m_areas.panel.drawLevelArrows();
 }
 
-void ConversionController::takeSnapshot() {
-    const ForecastDocument& doc = m_state.document;
-    Snapshot& snap = m_state.conversion.snapshot;
-    snap.listKind = doc.listKind;
-    snap.sheet = doc.sheet;
-    snap.openedName = doc.openedName;
-    snap.stats = m_state.conversion.stats;
-    snap.hLevel = m_state.settings.hLevel;
-    snap.favouriteLevel = m_state.settings.favouriteLevel;
-    snap.fixedMode = m_state.settings.fixedMode;
-    snap.counts = doc.counts;
-    snap.listText = m_state.listText();
-    m_state.textBox(ControlId::T3).setText(snap.listText);
-}
-
 void ConversionController::openDuplicateView() {
     // A refused press leaves the snapshot alone: the one taken when the view opened must survive a second
     // press inside the view.
-    if (m_state.duplicateView || m_state.listText().empty() || !m_state.document.slots.used(0)) {
+    if (m_state.duplicateView || m_state.listText().empty() || !m_state.document.lineSlots.used(0)) {
         m_state.platform().refuse();
         return;
     }
-    takeSnapshot();
+    takeSnapshot(m_state);
     m_state.playSound(2);
     m_areas.panel.draw();
     m_areas.panel.drawPressedFrame(PanelAction::kDuplicateView);
@@ -371,7 +356,7 @@ void ConversionController::closeDuplicateView(bool swapBack) {
     m_state.duplicateView = false;
     m_areas.list.normalLayout();
     if (!swapBack) {
-        m_state.duplicate.savedSlots.clear();
+        m_state.conversion.snapshot.savedSlots.clear();
         return;
     }
     DuplicateView(m_state).restoreSnapshot();

@@ -16,20 +16,22 @@ struct PanelButton {
     int colour;
     const char* text;
     int offset;
-    bool fitRight;  // the label stands right of the availability marks, whatever the font's blank widths
+    // Where the label starts when the blanks before it only kept it clear of the availability marks in the
+    // font the layout was made for (0: printed as it stands, from the offset).
+    int labelX;
 };
 
 constexpr std::array kButtons = {
-    PanelButton{2, 1, 39, 17, 10, "ﾀﾞﾌﾞﾘ", 6, false},
-    PanelButton{43, 1, 39, 17, 10, " 確率", 2, false},
-    PanelButton{84, 1, 79, 17, 11, "  　 　Ｂ変換", 4, true},
-    PanelButton{84, 22, 79, 17, 11, "   　新Ｂ変換", 4, true},
-    PanelButton{84, 43, 79, 17, 11, "    Ｈ変換", 4, true},
-    PanelButton{2, 43, 39, 17, 11, " Ａ２", 4, false},
-    PanelButton{43, 43, 39, 17, 11, " Ａ３", 4, false},
-    PanelButton{2, 22, 43, 17, 10, "", 0, false},   // the LineCounter arrows
-    PanelButton{46, 22, 17, 17, 10, "", 3, false},  // LimitMode
-    PanelButton{64, 22, 17, 17, 10, "", 3, false},  // FixedMode
+    PanelButton{2, 1, 39, 17, 10, "ﾀﾞﾌﾞﾘ", 6, 0},
+    PanelButton{43, 1, 39, 17, 10, " 確率", 2, 0},
+    PanelButton{84, 1, 79, 17, 11, "  　 　Ｂ変換", 4, 113},
+    PanelButton{84, 22, 79, 17, 11, "   　新Ｂ変換", 4, 113},
+    PanelButton{84, 43, 79, 17, 11, "    Ｈ変換", 4, 103},
+    PanelButton{2, 43, 39, 17, 11, " Ａ２", 4, 0},
+    PanelButton{43, 43, 39, 17, 11, " Ａ３", 4, 0},
+    PanelButton{2, 22, 43, 17, 10, "", 0, 0},   // the LineCounter arrows
+    PanelButton{46, 22, 17, 17, 10, "", 3, 0},  // LimitMode
+    PanelButton{64, 22, 17, 17, 10, "", 3, 0},  // FixedMode
 };
 
 // A hit region (open intervals) and what a press there asks for, by button.
@@ -112,11 +114,8 @@ void ConversionPanel::draw() {
         drawRaisedButton(s, b.x, b.y, b.w, b.h, paletteColour(b.colour));
         if (*b.text == '\0')
             continue;
-        if (b.fitRight) {
-            // The blanks before the label keep it clear of the "○"/"Ｘ" marks in the font the layout was
-            // made for; here the label is set against the face's right edge instead.
-            const std::string label = trimmedLabel(b.text);
-            s.printAt(b.x + b.w - 4 - s.textWidth(label), b.y + 3, label);
+        if (b.labelX > 0) {
+            s.printAt(b.labelX, b.y + 3, trimmedLabel(b.text));
         } else {
             s.printAt(b.x + b.offset, b.y + 3, b.text);
         }

@@ -17,9 +17,13 @@ struct StatsBackup {
     int listKind = 0;  // a stopped run also gives the list back its kind, so a plain list shows its price
 };
 
-// The working state saved when the duplicate view opens (and when win checking starts), so that it can be
+// The working state saved when the duplicate view opens and when win checking starts, so that it can be
 // brought back whole.
 struct Snapshot {
+    // The list's matrix; its used flags keep a line of thirteen draws ("0000000000000") a line.
+    vuna::LineSlots savedSlots;
+    int pageCount = 1;
+    bool shortReport = false;
     int listKind = 0;
     vuna::ForecastSheet sheet;  // grid, favourite marks and priorities
     std::string openedName;

@@ -69,8 +69,6 @@ void DuplicateView::open() {
     box().printAt(72, 136, ">>");
     box().printAt(34, 136, "1/" + std::to_string(s.document.pageCount));
     drawLegend();
-    // The saved list keeps explicit used flags, so a line of thirteen draws stays a line.
-    s.duplicate.savedSlots = s.document.slots;
     drawLowerList();
 }
 
@@ -120,7 +118,7 @@ void DuplicateView::drawLegend() {
 void DuplicateView::drawLowerList() {
     drawLowerArea();
     vuna::Surface& s = list();
-    const vuna::LineSlots& saved = m_state.duplicate.savedSlots;
+    const vuna::LineSlots& saved = m_state.conversion.snapshot.savedSlots;
     s.setTextColour(vuna::colours::kBlack);
     const int first = (m_state.duplicate.lowerPage - 1) * vuna::kLinesPerPage;
     for (int slot = first; slot < first + vuna::kLinesPerPage && slot < vuna::kSlotCount && saved.used(slot);
@@ -177,7 +175,7 @@ void DuplicateView::restoreSnapshot() {
     ForecastDocument& doc = s.document;
     doc.pageCount = s.duplicate.lowerPageCount;
     s.textBox(ControlId::T1).setText(snap.listText);
-    doc.slots = s.duplicate.savedSlots;
+    doc.lineSlots = s.conversion.snapshot.savedSlots;
     doc.sheet = snap.sheet;
     s.conversion.stats = snap.stats;
     s.settings.hLevel = static_cast<std::uint8_t>(snap.hLevel);
@@ -188,7 +186,7 @@ void DuplicateView::restoreSnapshot() {
     doc.listKind = snap.listKind;
     drawOpenedName(box(), 8, 13, 9, doc.openedName);
     doc.currentPage = 1;
-    s.duplicate.savedSlots.clear();
+    s.conversion.snapshot.savedSlots.clear();
 }
 
 }  // namespace vunap

@@ -14,7 +14,7 @@ namespace vunap {
 struct ForecastDocument {
     vuna::ForecastSheet sheet;
     vuna::MarkCounts counts;  // W and T as shown in L1
-    vuna::LineSlots slots;
+    vuna::LineSlots lineSlots;
     std::string openedName;  // OpenedName: the forecast file opened or saved last
     vuna::SystemCode systemCode;
     int listKind = 0;  // 0 plain list, 1 converted list with its statistics, 2 emptied after a stop

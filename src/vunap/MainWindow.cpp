@@ -1,5 +1,6 @@
 #include "vunap/MainWindow.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "vunap/ListController.h"
 #include "vunap/MainWindowState.h"
 #include "vunap/MatchNameColumn.h"
+#include "vunap/ModeSwitch.h"
 #include "vunap/SideColumn.h"
 
 namespace vunap {
@@ -21,6 +23,14 @@ constexpr const char* kAnalysisProgram = "vunac";
 constexpr vuna::Rgb kFileNameBand{30, 150, 170};
 // The settings panel does not open while the window is stretched for the duplicate view (8500 twips).
 constexpr int kTallestForSettings = 8500 / 15;
+
+// A settings file written before any level was chosen holds 0 for HLevel; the panel only runs and shows
+// levels within their ranges.
+void keepPanelValuesInRange(vuna::Settings& settings) {
+    settings.hLevel = std::clamp<std::uint8_t>(settings.hLevel, 1, 18);
+    settings.favouriteLevel = std::min<std::uint8_t>(settings.favouriteLevel, 9);
+    settings.searchDepth = std::clamp(settings.searchDepth, 0, 500);
+}
 
 }  // namespace
 
@@ -34,7 +44,11 @@ struct MainWindowAreas {
           panel(state),
           list(state),
           conversions(state, {panel, messages, list, sheet, countMarks}),
-          listPresses(state, {panel, messages, list, sheet, countMarks}) {}
+          listPresses(state, {panel, messages, list, sheet, countMarks}),
+          winCheck(state, list),
+          modeSwitch(state, {panel, messages, list, sheet, countMarks}, winCheck) {
+        listPresses.onWinCheckPage([this] { winCheck.recheckAfterPageChange(); });
+    }
     SheetArea sheet;
     HeaderArea header;
     SideColumn side;
@@ -44,6 +58,8 @@ struct MainWindowAreas {
     PatternList list;
     ConversionController conversions;
     ListController listPresses;
+    WinCheckArea winCheck;
+    ModeSwitch modeSwitch;
 };
 
 MainWindow::MainWindow(const WindowParts& parts)
@@ -78,6 +94,7 @@ void MainWindow::start(const std::string& appDir) {
         s.settings.favouriteLevel = s.settings.startFavouriteLevel;
         s.settings.fixedMode = s.settings.startFixedMode;
     }
+    keepPanelValuesInRange(s.settings);
     m_areas->panel.draw();
     m_areas->sheet.drawCellsOnly();
     s.textBox(ControlId::T2).setText(" \r\n");
@@ -124,7 +141,13 @@ void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
             }
             break;
         case ControlId::P2:
-            m_areas->conversions.panelPress(button, x, y);
+            if (m_state->workMode == WorkMode::kWinCheck)
+                m_areas->winCheck.pagePress(x, y);
+            else
+                m_areas->conversions.panelPress(button, x, y);
+            break;
+        case ControlId::MODD:
+            m_areas->modeSwitch.press(button);
             break;
         case ControlId::pi2:
             m_areas->listPresses.press(button, x, y);
@@ -141,6 +164,10 @@ void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
 }
 
 void MainWindow::click(ControlId control) {
+    if (control == ControlId::PC1_3) {
+        m_areas->listPresses.addLine();
+        return;
+    }
     const int index = commandButtonIndex(control);
     if (index >= 0)
         commandButton(index);
@@ -176,7 +203,7 @@ void nothing(MainWindow&, MainWindowState&) {}
 // CB1(0) to CB1(6), by index.
 const std::array<CommandEntry, 7> kCommands = {
     CommandEntry{inDuplicateView, never, [](MainWindow& w, MainWindowState&) { w.clearAll(); }},
-    CommandEntry{never, listFull, nothing},  // stock and win check come with the mode switch
+    CommandEntry{never, listFull, [](MainWindow& w, MainWindowState&) { w.stockOrCheck(); }},
     CommandEntry{inDuplicateView, never, nothing},
     CommandEntry{markPrintRefused, never, nothing},
     CommandEntry{never, windowTooTall, nothing},
@@ -197,6 +224,13 @@ const std::array<CommandEntry, 7> kCommands = {
 };
 
 }  // namespace
+
+void MainWindow::stockOrCheck() {
+    if (m_state->workMode == WorkMode::kForecast)
+        m_areas->listPresses.addLine();
+    else
+        m_areas->winCheck.start();
+}
 
 void MainWindow::commandButton(int index) {
     MainWindowState& s = *m_state;
@@ -236,7 +270,7 @@ void MainWindow::clearAll() {
     m_areas->sheet.drawCellsOnly();
     s.control(ControlId::L1).setCaption("");
     doc.systemCode = {};
-    doc.slots.clear();
+    doc.lineSlots.clear();
 }
 
 void MainWindow::spreadsheetPress(int button) {

@@ -1,5 +1,7 @@
 #include "vunap/MessageArea.h"
 
+#include <algorithm>
+
 #include "engine/conversion/ConversionReport.h"
 #include "engine/forecast/SingleList.h"
 #include "vunap/HelpTopics.h"
@@ -43,7 +45,9 @@ void MessageArea::showReport(const vuna::ConversionStats& stats, bool shortRepor
     s.printAt(518, 9, report.keptText);
     s.setTextColour(vuna::colours::kBlack);
     s.printAt(420, 9, "通りが削減されて");
-    s.printAt(546, 9, "通りに");
+    // A four-digit count is wider in the bundled font than in the one the places were made for; the word
+    // after it moves right rather than overprint it.
+    s.printAt(std::max(546, 518 + s.textWidth(report.keptText) + 2), 9, "通りに");
     s.printAt(378, 22, report.boxLine);
     if (!report.footer.empty())
         s.printAt(report.footerX, 37, report.footer);

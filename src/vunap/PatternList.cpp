@@ -50,7 +50,7 @@ void PatternList::drawShares() {
     vuna::Surface& list = surface();
     side.fillBox(0, 0, 24, 191, kListBackground);
     side.fillBoxBy(0, 48, 24, 48, kMiddleBand);
-    const vuna::LineSlots& slots = m_state.document.slots;
+    const vuna::LineSlots& slots = m_state.document.lineSlots;
     const int n = slots.usedCount();
     side.setTextColour(vuna::colours::kBlack);
     for (int r = 1; r <= vuna::kMatchCount; ++r) {
@@ -68,7 +68,7 @@ void PatternList::drawShares() {
 }
 
 void PatternList::loadFromText(bool fullForm) {
-    m_state.document.slots.loadFromText(m_state.listText(), fullForm);
+    m_state.document.lineSlots.loadFromText(m_state.listText(), fullForm);
     drawShares();
     if (fullForm)
         drawList(true);
@@ -167,7 +167,7 @@ void PatternList::drawList(bool rebuildText) {
     drawGridLines(155);
     s.fillBoxBy(350, 0, 1, 155, paletteColour(6));
     s.setTextColour(vuna::colours::kBlack);
-    const vuna::LineSlots& slots = doc.slots;
+    const vuna::LineSlots& slots = doc.lineSlots;
     const int first = (doc.currentPage - 1) * vuna::kLinesPerPage;
     for (int slot = first; slot < first + vuna::kLinesPerPage && slot < vuna::kSlotCount && slots.used(slot);
          ++slot) {
@@ -188,8 +188,8 @@ void PatternList::drawList(bool rebuildText) {
 void PatternList::drawJoiningLines() {
     vuna::Surface& s = surface();
     s.fillBox(0, 157, kListWidth, 223, paletteColour(1));
-    const vuna::LineSlots& upper = m_state.document.slots;
-    const vuna::LineSlots& lower = m_state.duplicate.savedSlots;
+    const vuna::LineSlots& upper = m_state.document.lineSlots;
+    const vuna::LineSlots& lower = m_state.conversion.snapshot.savedSlots;
     const int bound = m_state.settings.dupLowerBound;
     const int shift = 717 - 700 * m_state.duplicate.lowerPage;
     // Only pairs whose ends both fall inside the area can be seen.
@@ -243,7 +243,7 @@ ListPress PatternList::pressAt(int button, int x, int y) const {
     const int pageBase = vuna::kLinesPerPage * doc.currentPage - 21;
     if (button == kLeftButton) {
         const int slot = std::max((x + 29) / kColumnPitch + pageBase, 0);
-        if (slot < vuna::kSlotCount && doc.slots.used(slot))
+        if (slot < vuna::kSlotCount && doc.lineSlots.used(slot))
             return {ListAction::kCopyLine, slot};
         return {};
     }
@@ -253,7 +253,7 @@ ListPress PatternList::pressAt(int button, int x, int y) const {
 }
 
 void PatternList::deleteSlot(int slot) {
-    vuna::LineSlots& slots = m_state.document.slots;
+    vuna::LineSlots& slots = m_state.document.lineSlots;
     if (slot < 0 || slot >= vuna::kSlotCount || !slots.used(slot))
         return;
     const int used = slots.usedCount();
