@@ -30,6 +30,7 @@ struct WindowContext {
     WindowParts parts;
     std::string appDir;
     std::string programDir;  // where the programs themselves are installed
+    std::string userGuide;   // the installed user guide, for the help button
 };
 
 // The window-wide flags every handler tests before it acts.
@@ -38,6 +39,7 @@ struct WindowFlags {
     bool busy = false;
     bool duplicateView = false;
     bool clickInfo = false;
+    int printKind = 0;  // what the pop-up panel P3 shows: 0 list printing, 1 mark printing, 2 settings
 };
 
 // The duplicate view: the page of the saved list (the snapshot's) shown below the current list.
@@ -66,6 +68,10 @@ struct MainWindowState : WindowContext, WindowFlags {
     DuplicateState duplicate;
     WinCheckState winCheck;
 };
+
+// Closes the pop-up panel P3: cleared, back to its closed height and hidden with its buttons; the window
+// takes presses again.
+void closePopup(MainWindowState& state);
 
 // Saves the working state into the snapshot (the list text also into T3).
 void takeSnapshot(MainWindowState& state);

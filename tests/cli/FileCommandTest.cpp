@@ -37,8 +37,21 @@ TEST(FileCommand, ApplyPrintsThePatternOnTheSheetAsConvertDoes) {
         << json.out;
     EXPECT_NE(json.out.find("\"systemCode\":[0,0],\"W\":2,\"T\":1}"), std::string::npos) << json.out;
 
+    const test::SystemCliRun equals =
+        test::runSystemCli("file apply '" + kPattern + "' --sheet=" + sheet.substr(9));
+    EXPECT_EQ(equals.lines, run.lines) << "--opt=value is --opt value";
+
     const std::string random = "file apply '" + kPattern + "'" + sheet + " --random --seed 7";
     EXPECT_EQ(test::runSystemCli(random).out, test::runSystemCli(random).out) << "a seed repeats the run";
+}
+
+TEST(FileCommand, HelpNamesBothSubcommands) {
+    for (const char* asked : {"help file", "--help"}) {
+        const test::SystemCliRun run = test::runSystemCli(asked);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_NE(run.out.find("vuna file show FILE.vnp|FILE.pat [--json]"), std::string::npos) << asked;
+        EXPECT_NE(run.out.find("vuna file apply FILE.pat --sheet SHEET"), std::string::npos) << asked;
+    }
 }
 
 TEST(FileCommand, RefusalsAndBadInputGetTheirExitCodes) {
