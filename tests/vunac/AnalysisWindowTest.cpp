@@ -140,7 +140,7 @@ protected:
     // one that changes nothing none, unless `sounds` says otherwise.
     struct Press {
         int x, y;
-        std::string change;
+        const char* change;
         int button = kLeftButton;
         int sounds = -1;
     };
@@ -156,8 +156,8 @@ protected:
             press(c.x, c.y, c.button);
             const std::string where = "screen " + std::to_string(static_cast<int>(screen)) + ", press at (" +
                                       std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
-            EXPECT_EQ(changes(before, snapshot()), c.change) << where;
-            EXPECT_EQ(soundCount() - sounds, std::size_t(c.sounds >= 0 ? c.sounds : !c.change.empty()))
+            EXPECT_EQ(changes(before, snapshot()), std::string(c.change)) << where;
+            EXPECT_EQ(soundCount() - sounds, std::size_t(c.sounds >= 0 ? c.sounds : *c.change != '\0'))
                 << where;
         }
     }
@@ -472,7 +472,7 @@ TEST_F(AnalysisWindowTest, PrizeTableRowsBandsAndAverages) {
 // inside and the first outside. Regions are open intervals unless their screen says closed bounds.
 TEST_F(AnalysisWindowTest, MenuButtonsAndBackReactInsideTheirRegionsOnly) {
     // Entering the overall analysis also sets the bands by draw; the team screen shows the club's side.
-    const std::string entered[] = {"screen 1,background", "screen 2,item 1,item 6", "screen 3", "screen 4",
+    const char* const entered[] = {"screen 1,background", "screen 2,item 1,item 6", "screen 3", "screen 4",
                                    "screen 5"};
     std::vector<Press> menu;
     for (int i = 0; i < 5; ++i) {
@@ -701,10 +701,10 @@ TEST_F(AnalysisWindowTest, PrizeRowsStandAtTheirPlaces) {
     press(50, 150);
     struct Row {
         int y;
-        std::string rate;
+        const char* rate;
         int bandColour;
-        std::string draws, j1, j2;
-        std::pair<int, std::string> prizes[3];
+        const char *draws, *j1, *j2;
+        std::pair<int, const char*> prizes[3];
     };
     // Draw 1: (1 + 11 x 50 + 2 x 30) / 13 = 47, band 3; draw 2: (1 + 11 x 20 + 30) / 13 = 19.3..., band 1.
     // Prizes stand 7 pixels further right for each listed power of ten they are below.
@@ -752,7 +752,7 @@ TEST_F(AnalysisWindowTest, FormSymbolsStandMostRecentRightmost) {
     press(50, 120);
     press(50, 105);
     // Most recent first: club 1 won, other, lost, drew, won; club 2 the other way round.
-    const std::pair<int, std::string> shown[] = {
+    const std::pair<int, const char*> shown[] = {
         {572, "○"}, {563, "□"}, {554, "●"}, {545, "△"}, {536, "○"},
         {624, "●"}, {615, "□"}, {606, "○"}, {597, "△"}, {588, "●"},
     };
