@@ -3,6 +3,7 @@
 #include "engine/files/Settings.h"
 #include "support/MemoryWindowParts.h"
 #include "support/TempFolder.h"
+#include "support/VunapHarness.h"
 #include "vunap/MainWindow.h"
 #include "vunap/MainWindowState.h"
 #include "vunap/MessageArea.h"
@@ -101,12 +102,9 @@ TEST(MainWindowPresses, ALeftPressOnTheSheetMarksTheCellUnderItOnly) {
         {0, 260, -1, -1}, {59, 263, -1, -1}, {-1, 10, -1, -1}, {10, -1, -1, -1},
     };
     for (const Case& c : cases) {
-        vuna::test::TempFolder folder;
-        vuna::test::MemoryWindowParts memory;
-        MainWindow window(memory.parts());
-        window.start(folder.path());
-        window.mouseDown(ControlId::P1, kLeftButton, c.x, c.y);
-        const vuna::RasterSurface& sheet = memory.picture(ControlId::P1);
+        vuna::test::VunapHarness w;
+        w.window.mouseDown(ControlId::P1, kLeftButton, c.x, c.y);
+        const vuna::RasterSurface& sheet = w.memory.picture(ControlId::P1);
         for (int m = 0; m < 13; ++m) {
             for (int col = 0; col < 3; ++col) {
                 const bool hit = m == c.match && col == c.column;
@@ -114,9 +112,9 @@ TEST(MainWindowPresses, ALeftPressOnTheSheetMarksTheCellUnderItOnly) {
                     << "press at (" << c.x << ", " << c.y << "), cell (" << m << ", " << col << ")";
             }
         }
-        EXPECT_EQ(memory.control(ControlId::L1).caption(), c.match < 0 ? "" : "W0,T0(0)")
+        EXPECT_EQ(w.memory.control(ControlId::L1).caption(), c.match < 0 ? "" : "W0,T0(0)")
             << c.x << "," << c.y;
-        EXPECT_EQ(memory.platform.sounds().size(), c.match < 0 ? 0u : 1u) << c.x << "," << c.y;
+        EXPECT_EQ(w.memory.platform.sounds().size(), c.match < 0 ? 0u : 1u) << c.x << "," << c.y;
     }
 }
 
@@ -136,10 +134,7 @@ TEST(MainWindowPresses, AHeaderPressChangesTheColumnUnderItOnly) {
         {kRightButton, 61, -1}, {kRightButton, -1, -1},
     };
     for (const Case& c : cases) {
-        vuna::test::TempFolder folder;
-        vuna::test::MemoryWindowParts memory;
-        MainWindow window(memory.parts());
-        window.start(folder.path());
+        vuna::test::VunapHarness w;
         const bool left = c.button == kLeftButton;
         bool marked[13][3] = {};
         if (!left) {
@@ -147,17 +142,17 @@ TEST(MainWindowPresses, AHeaderPressChangesTheColumnUnderItOnly) {
                 for (int col = 0; col < 3; ++col) {
                     marked[m][col] = !(m == 6 && col == 0);
                     if (marked[m][col])
-                        window.mouseDown(ControlId::P1, kLeftButton, 20 * col + 9, 20 * m + 9);
+                        w.pressCell(kLeftButton, m, col);
                 }
             }
         }
-        memory.platform.resetRecords();
-        window.mouseDown(ControlId::P5, c.button, c.x, 10);
+        w.memory.platform.resetRecords();
+        w.window.mouseDown(ControlId::P5, c.button, c.x, 10);
         if (c.column >= 0) {
             for (auto& match : marked)
                 match[c.column] = left;
         }
-        const vuna::RasterSurface& sheet = memory.picture(ControlId::P1);
+        const vuna::RasterSurface& sheet = w.memory.picture(ControlId::P1);
         for (int m = 0; m < 13; ++m) {
             for (int col = 0; col < 3; ++col) {
                 EXPECT_EQ(sheet.pixel(20 * col + 9, 20 * m + 9), paletteColour(marked[m][col] ? 2 : 12))
@@ -165,7 +160,7 @@ TEST(MainWindowPresses, AHeaderPressChangesTheColumnUnderItOnly) {
                     << ")";
             }
         }
-        EXPECT_EQ(memory.platform.sounds().size(), c.column < 0 ? 0u : 1u) << c.x;
+        EXPECT_EQ(w.memory.platform.sounds().size(), c.column < 0 ? 0u : 1u) << c.x;
     }
 }
 
