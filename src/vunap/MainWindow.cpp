@@ -11,6 +11,8 @@
 #include "vunap/ListController.h"
 #include "vunap/MainWindowState.h"
 #include "vunap/MatchNameColumn.h"
+#include "vunap/ModeSwitch.h"
+#include "vunap/SettingsPanel.h"
 #include "vunap/SideColumn.h"
 
 namespace vunap {
@@ -43,7 +45,12 @@ struct MainWindowAreas {
           panel(state),
           list(state),
           conversions(state, {panel, messages, list, sheet, countMarks}),
-          listPresses(state, {panel, messages, list, sheet, countMarks}) {}
+          listPresses(state, {panel, messages, list, sheet, countMarks}),
+          winCheck(state, list),
+          settingsPanel(state),
+          modeSwitch(state, {panel, messages, list, sheet, countMarks}, winCheck) {
+        listPresses.onWinCheckPage([this] { winCheck.recheckAfterPageChange(); });
+    }
     SheetArea sheet;
     HeaderArea header;
     SideColumn side;
@@ -53,6 +60,9 @@ struct MainWindowAreas {
     PatternList list;
     ConversionController conversions;
     ListController listPresses;
+    WinCheckArea winCheck;
+    SettingsPanel settingsPanel;
+    ModeSwitch modeSwitch;
 };
 
 MainWindow::MainWindow(const WindowParts& parts)
@@ -134,7 +144,16 @@ void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
             }
             break;
         case ControlId::P2:
-            m_areas->conversions.panelPress(button, x, y);
+            if (m_state->workMode == WorkMode::kWinCheck)
+                m_areas->winCheck.pagePress(x, y);
+            else
+                m_areas->conversions.panelPress(button, x, y);
+            break;
+        case ControlId::MODD:
+            m_areas->modeSwitch.press(button);
+            break;
+        case ControlId::P3:
+            m_areas->settingsPanel.press(button, x, y);
             break;
         case ControlId::pi2:
             m_areas->listPresses.press(button, x, y);
@@ -151,6 +170,14 @@ void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
 }
 
 void MainWindow::click(ControlId control) {
+    if (control == ControlId::PC1_3) {
+        m_areas->listPresses.addLine();
+        return;
+    }
+    if (control == ControlId::PC1_0) {
+        m_areas->settingsPanel.ok();
+        return;
+    }
     const int index = commandButtonIndex(control);
     if (index >= 0)
         commandButton(index);
@@ -186,10 +213,10 @@ void nothing(MainWindow&, MainWindowState&) {}
 // CB1(0) to CB1(6), by index.
 const std::array<CommandEntry, 7> kCommands = {
     CommandEntry{inDuplicateView, never, [](MainWindow& w, MainWindowState&) { w.clearAll(); }},
-    CommandEntry{never, listFull, nothing},  // stock and win check come with the mode switch
+    CommandEntry{never, listFull, [](MainWindow& w, MainWindowState&) { w.stockOrCheck(); }},
     CommandEntry{inDuplicateView, never, nothing},
     CommandEntry{markPrintRefused, never, nothing},
-    CommandEntry{never, windowTooTall, nothing},
+    CommandEntry{never, windowTooTall, [](MainWindow& w, MainWindowState&) { w.openSettings(); }},
     CommandEntry{never, never,
                  [](MainWindow&, MainWindowState& s) {
                      if (!s.platform().startProgram(s.appFile(kHelpProgram), s.appDir)) {
@@ -207,6 +234,17 @@ const std::array<CommandEntry, 7> kCommands = {
 };
 
 }  // namespace
+
+void MainWindow::openSettings() {
+    m_areas->settingsPanel.open();
+}
+
+void MainWindow::stockOrCheck() {
+    if (m_state->workMode == WorkMode::kForecast)
+        m_areas->listPresses.addLine();
+    else
+        m_areas->winCheck.start();
+}
 
 void MainWindow::commandButton(int index) {
     MainWindowState& s = *m_state;

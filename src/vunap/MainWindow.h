@@ -33,6 +33,10 @@ public:
     void commandButton(int index);
     // The clear button.
     void clearAll();
+    // "ストック" in forecast mode, "当選判定" in win-check mode.
+    void stockOrCheck();
+    // "■": the settings panel.
+    void openSettings();
 
     MainWindowState& state();
 
