@@ -118,6 +118,47 @@ TEST(MainWindowPresses, ALeftPressOnTheSheetMarksTheCellUnderItOnly) {
     }
 }
 
+// In win checking a left press leaves the one mark of its match in the pressed cell and a right press
+// empties the match. The presses start from results in column 0 for every match but match 7, so a press
+// that reaches another match shows.
+TEST(MainWindowPresses, InWinCheckingAPressChangesTheMatchUnderItOnly) {
+    struct Case {
+        int x, y;
+        int match, column;  // -1: no cell
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},      {19, 19, 0, 0},   {20, 20, 1, 1},    {59, 39, 1, 2},    {40, 259, 12, 2},
+        {60, 120, -1, -1}, {61, 20, -1, -1}, {30, 260, -1, -1}, {59, 263, -1, -1},
+    };
+    for (int button : {kLeftButton, kRightButton}) {
+        for (const Case& c : cases) {
+            vuna::test::VunapHarness w;
+            w.window.mouseDown(ControlId::MODD, kLeftButton, 10, 10);
+            bool marked[13][3] = {};
+            for (int m = 0; m < 13; ++m) {
+                marked[m][0] = m != 6;
+                if (marked[m][0])
+                    w.pressCell(kLeftButton, m, 0);
+            }
+            w.memory.platform.resetRecords();
+            w.window.mouseDown(ControlId::P1, button, c.x, c.y);
+            if (c.match >= 0) {
+                for (int col = 0; col < 3; ++col)
+                    marked[c.match][col] = button == kLeftButton && col == c.column;
+            }
+            const vuna::RasterSurface& sheet = w.memory.picture(ControlId::P1);
+            for (int m = 0; m < 13; ++m) {
+                for (int col = 0; col < 3; ++col) {
+                    EXPECT_EQ(sheet.pixel(20 * col + 9, 20 * m + 9), paletteColour(marked[m][col] ? 2 : 12))
+                        << "button " << button << " at (" << c.x << ", " << c.y << "), cell (" << m << ", "
+                        << col << ")";
+                }
+            }
+            EXPECT_EQ(w.memory.platform.sounds().size(), c.match < 0 ? 0u : 1u) << c.x << "," << c.y;
+        }
+    }
+}
+
 // The header's columns at their edges, pressed with either button. A left press starts from an empty
 // sheet and a right press from a sheet marked everywhere but match 6 of column 0, so a press that writes
 // into any other column, or into the next match's cells, shows.
