@@ -12,6 +12,9 @@ cmake --build "$top/build-engine" -j "$(nproc)"
 bash "$top/scripts/build.sh" "$top/build"
 (cd "$top/build" && QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" --output-on-failure -LE slow)
 
+# The Debian packages build from the same tree (installing them needs root and a desktop: see README).
+bash "$top/scripts/package.sh" "$top/build/packages"
+
 # The engine's and the window logic's tests once more under the address and undefined-behaviour
 # sanitizers, with the standard library's bounds checks: the readers take any bytes, the conversions index
 # large tables, and a press maps pixels to indexes into fixed arrays.

@@ -12,6 +12,7 @@
 #include "vunap/MainWindowState.h"
 #include "vunap/MatchNameColumn.h"
 #include "vunap/ModeSwitch.h"
+#include "vunap/PrintPanel.h"
 #include "vunap/SettingsPanel.h"
 #include "vunap/SideColumn.h"
 
@@ -21,6 +22,7 @@ namespace {
 constexpr const char* kSpreadsheetName = "vuna収支.xls";
 constexpr const char* kHelpProgram = "HELP.EXE";
 constexpr const char* kAnalysisProgram = "vunac";
+constexpr const char* kSettingsNotSaved = "フォルダに書き込めないため、設定は保存されません";
 constexpr vuna::Rgb kFileNameBand{30, 150, 170};
 // The settings panel does not open while the window is stretched for the duplicate view (8500 twips).
 constexpr int kTallestForSettings = 8500 / 15;
@@ -48,6 +50,7 @@ struct MainWindowAreas {
           listPresses(state, {panel, messages, list, sheet, countMarks}),
           winCheck(state, list),
           settingsPanel(state),
+          printPanel(state, {}),
           modeSwitch(state, {panel, messages, list, sheet, countMarks}, winCheck) {
         listPresses.onWinCheckPage([this] { winCheck.recheckAfterPageChange(); });
     }
@@ -62,6 +65,7 @@ struct MainWindowAreas {
     ListController listPresses;
     WinCheckArea winCheck;
     SettingsPanel settingsPanel;
+    PrintPanel printPanel;
     ModeSwitch modeSwitch;
 };
 
@@ -81,6 +85,10 @@ MainWindowState& MainWindow::state() {
 
 void MainWindow::setProgramFolder(const std::string& folder) {
     m_state->programDir = folder;
+}
+
+void MainWindow::setUserGuide(const std::string& path) {
+    m_state->userGuide = path;
 }
 
 void MainWindow::start(const std::string& appDir) {
@@ -123,6 +131,10 @@ void MainWindow::exit() {
     s.platform().processPendingInput();
 }
 
+void MainWindow::warnSettingsNotSaved() {
+    m_areas->messages.showNotice(kSettingsNotSaved);
+}
+
 void MainWindow::countMarks() {
     ForecastDocument& doc = m_state->document;
     doc.counts = vuna::countMarks(doc.sheet.grid);
@@ -153,7 +165,10 @@ void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
             m_areas->modeSwitch.press(button);
             break;
         case ControlId::P3:
-            m_areas->settingsPanel.press(button, x, y);
+            if (m_state->printKind == 2)
+                m_areas->settingsPanel.press(button, x, y);
+            else
+                m_areas->printPanel.press(button, x, y);
             break;
         case ControlId::pi2:
             m_areas->listPresses.press(button, x, y);
@@ -174,9 +189,21 @@ void MainWindow::click(ControlId control) {
         m_areas->listPresses.addLine();
         return;
     }
-    if (control == ControlId::PC1_0) {
-        m_areas->settingsPanel.ok();
-        return;
+    switch (control) {
+        case ControlId::PC1_0:
+            if (m_state->printKind == 2)
+                m_areas->settingsPanel.ok();
+            else
+                m_areas->printPanel.ok();
+            return;
+        case ControlId::PC1_1:
+            m_areas->printPanel.cancel();
+            return;
+        case ControlId::PC1_2:
+            m_areas->printPanel.printerSetup();
+            return;
+        default:
+            break;
     }
     const int index = commandButtonIndex(control);
     if (index >= 0)
@@ -208,18 +235,26 @@ bool windowTooTall(const MainWindowState& s) {
 bool listFull(const MainWindowState& s) {
     return s.document.pageCount >= 76;
 }
-void nothing(MainWindow&, MainWindowState&) {}
+
+// The application folder's own help program where there is one, otherwise the installed user guide.
+bool startHelp(MainWindowState& s) {
+    const std::string program = s.appFile(kHelpProgram);
+    std::error_code ec;
+    if (s.userGuide.empty() || std::filesystem::exists(program, ec))
+        return s.platform().startProgram(program, s.appDir);
+    return s.platform().openDocument(s.userGuide);
+}
 
 // CB1(0) to CB1(6), by index.
 const std::array<CommandEntry, 7> kCommands = {
     CommandEntry{inDuplicateView, never, [](MainWindow& w, MainWindowState&) { w.clearAll(); }},
     CommandEntry{never, listFull, [](MainWindow& w, MainWindowState&) { w.stockOrCheck(); }},
-    CommandEntry{inDuplicateView, never, nothing},
-    CommandEntry{markPrintRefused, never, nothing},
+    CommandEntry{inDuplicateView, never, [](MainWindow& w, MainWindowState&) { w.openPrintPanel(0); }},
+    CommandEntry{markPrintRefused, never, [](MainWindow& w, MainWindowState&) { w.openPrintPanel(1); }},
     CommandEntry{never, windowTooTall, [](MainWindow& w, MainWindowState&) { w.openSettings(); }},
     CommandEntry{never, never,
                  [](MainWindow&, MainWindowState& s) {
-                     if (!s.platform().startProgram(s.appFile(kHelpProgram), s.appDir)) {
+                     if (!startHelp(s)) {
                          s.platform().refuse();
                          return;
                      }
@@ -234,6 +269,10 @@ const std::array<CommandEntry, 7> kCommands = {
 };
 
 }  // namespace
+
+void MainWindow::openPrintPanel(int kind) {
+    m_areas->printPanel.open(kind);
+}
 
 void MainWindow::openSettings() {
     m_areas->settingsPanel.open();

@@ -89,6 +89,13 @@ void MessageArea::showHelpTopic(int topic) {
     s.setBold(true);
 }
 
+void MessageArea::showNotice(const std::string& text) {
+    vuna::Surface& s = panel();
+    clear();
+    s.setTextColour(vuna::colours::kBlack);
+    s.printAt(193, 9, text);
+}
+
 void MessageArea::showHint(const std::string& text) {
     if (!m_flags.clickInfo)
         return;

@@ -18,6 +18,8 @@ public:
     void clear();
     // Shows the count and price of the list in T1.
     void showCountAndPrice();
+    // Shows a one-line notice of the program's own (not of a conversion).
+    void showNotice(const std::string& text);
     // Shows the report of a converted or evaluated list; `shortReport` leaves out the box below the five
     // statistics lines.
     void showReport(const vuna::ConversionStats& stats, bool shortReport);
