@@ -13,9 +13,10 @@ bash "$top/scripts/build.sh" "$top/build"
 (cd "$top/build" && QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" --output-on-failure -LE slow)
 
 # The engine's tests once more under the address and undefined-behaviour sanitizers: the readers take
-# any bytes, and the conversions index large tables.
+# any bytes, and the conversions index large tables. GCC's "undefined" leaves out float-cast-overflow,
+# which the results figures need: a vote rate may be as large as a float holds.
 cmake -S "$top" -B "$top/build-sanitize" -G Ninja -DVUNA_WITH_QT=OFF -DVUNA_BUILD_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-omit-frame-pointer \
-  -fno-sanitize-recover=all" >/dev/null
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined,float-cast-overflow \
+  -fno-omit-frame-pointer -fno-sanitize-recover=all" >/dev/null
 cmake --build "$top/build-sanitize" -j "$(nproc)" --target engine_tests cli_tests vuna
 (cd "$top/build-sanitize" && ctest -j "$(nproc)" --output-on-failure -L engine -LE slow)

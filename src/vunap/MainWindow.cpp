@@ -19,6 +19,7 @@ constexpr const char* kAnalysisProgram = "vunac";
 constexpr vuna::Rgb kFileNameBand{30, 150, 170};
 // The settings panel does not open while the window is stretched for the duplicate view (8500 twips).
 constexpr int kTallestForSettings = 8500 / 15;
+constexpr const char* kUnreadableSettingsNotice = "設定.iniを読めないため、設定は保存しません。";
 
 }  // namespace
 
@@ -58,7 +59,8 @@ void MainWindow::start(const std::string& appDir) {
     s.pageCount = 1;
     s.lineCounter = 1;
     s.settings = vuna::Settings{};
-    vuna::loadSettingsFile(s.appFile(vuna::kSettingsFileName), s.settings);
+    const vuna::SettingsLoad settingsLoad =
+        vuna::loadSettingsFile(s.appFile(vuna::kSettingsFileName), s.settings);
     if (s.settings.rememberSettings == 0) {
         s.settings.hLevel = s.settings.startHLevel;
         s.settings.favouriteLevel = s.settings.startFavouriteLevel;
@@ -70,6 +72,9 @@ void MainWindow::start(const std::string& appDir) {
     m_areas->header.draw();
     drawRuler(s.picture(ControlId::pt));
     drawModeCaption(s.picture(ControlId::pxx), s.workMode);
+    // The defaults stand in for a file that could not be read; saving them would destroy it.
+    if (settingsLoad.state == vuna::SettingsFileState::Unreadable)
+        m_areas->messages.showNotice(kUnreadableSettingsNotice);
 }
 
 void MainWindow::exit() {

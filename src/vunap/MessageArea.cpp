@@ -21,6 +21,13 @@ void MessageArea::showCountAndPrice() {
     s.printAt(193, 9, vuna::countAndPriceText(vuna::lineCount(m_state.textBox(ControlId::T1).text())));
 }
 
+void MessageArea::showNotice(const std::string& text) {
+    vuna::Surface& s = m_state.picture(ControlId::P2);
+    clear();
+    s.setTextColour(vuna::colours::kBlack);
+    s.printAt(190, 2, text);
+}
+
 void MessageArea::showHint(const std::string& text) {
     if (!m_state.clickInfo)
         return;

@@ -15,6 +15,8 @@ public:
     void clear();
     // Shows the count and price of the list in T1.
     void showCountAndPrice();
+    // Clears the message area and shows one line of notice in it.
+    void showNotice(const std::string& text);
     // Shows a hover hint in the hint band, when hints are on.
     void showHint(const std::string& text);
     // Empties the hint band, when hints are on.

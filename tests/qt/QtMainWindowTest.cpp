@@ -67,6 +67,20 @@ TEST_F(QtMainWindowTest, SheetPressesTurnCellsGreenAndTheCaptionFollows) {
     EXPECT_EQ(caption(), "W0,T0(0)");
 }
 
+TEST_F(QtMainWindowTest, APriorityNumberLeavesNothingBehindInTheGapsAfterARedraw) {
+    const QColor background = shownOnSheet(60, 262);
+    press(ControlId::P1, Qt::LeftButton, QPoint(29, 9));
+    press(ControlId::P1, Qt::LeftButton, QPoint(49, 9));
+    press(ControlId::P1, Qt::RightButton, QPoint(49, 9));  // priority "1" in the right column
+    press(ControlId::P1, Qt::LeftButton, QPoint(9, 49));   // a left press redraws the cells only
+    for (int y = 0; y < 20; ++y) {
+        for (int x : {19, 39, 59, 60, 61})
+            EXPECT_EQ(shownOnSheet(x, y), background) << x << "," << y;
+    }
+    for (int x = 0; x < 62; ++x)
+        EXPECT_EQ(shownOnSheet(x, 19), background) << x;
+}
+
 TEST_F(QtMainWindowTest, HeaderPressesMarkAndClearAColumn) {
     press(ControlId::P1, Qt::LeftButton, QPoint(9, 9));
     press(ControlId::P5, Qt::LeftButton, QPoint(45, 20));
