@@ -1,13 +1,16 @@
 #include "vunap/MainWindow.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <functional>
 
 #include "engine/files/TextFile.h"
+#include "vunap/ConversionController.h"
 #include "vunap/HeaderArea.h"
+#include "vunap/ListController.h"
 #include "vunap/MainWindowState.h"
 #include "vunap/MatchNameColumn.h"
-#include "vunap/MessageArea.h"
-#include "vunap/SheetArea.h"
 #include "vunap/SideColumn.h"
 
 namespace vunap {
@@ -21,21 +24,41 @@ constexpr vuna::Rgb kFileNameBand{30, 150, 170};
 constexpr int kTallestForSettings = 8500 / 15;
 constexpr const char* kUnreadableSettingsNotice = "設定.iniを読めないため、設定は保存しません。";
 
+// A settings file written before any level was chosen holds 0 for HLevel; the panel only runs and shows
+// levels within their ranges.
+void keepPanelValuesInRange(vuna::Settings& settings) {
+    settings.hLevel = std::clamp<std::uint8_t>(settings.hLevel, 1, 18);
+    settings.favouriteLevel = std::min<std::uint8_t>(settings.favouriteLevel, 9);
+    settings.searchDepth = std::clamp(settings.searchDepth, 0, 500);
+}
+
 }  // namespace
 
 struct MainWindowAreas {
-    explicit MainWindowAreas(MainWindowState& state)
-        : sheet(state), header(state, sheet), side(state), names(state), messages(state) {}
+    MainWindowAreas(MainWindowState& state, std::function<void()> countMarks)
+        : sheet(state),
+          header(state, sheet),
+          side(state),
+          names(state),
+          messages(state, state),
+          panel(state),
+          list(state),
+          conversions(state, {panel, messages, list, sheet, countMarks}),
+          listPresses(state, {panel, messages, list, sheet, countMarks}) {}
     SheetArea sheet;
     HeaderArea header;
     SideColumn side;
     MatchNameColumn names;
     MessageArea messages;
+    ConversionPanel panel;
+    PatternList list;
+    ConversionController conversions;
+    ListController listPresses;
 };
 
 MainWindow::MainWindow(const WindowParts& parts)
     : m_state(std::make_unique<MainWindowState>(parts)),
-      m_areas(std::make_unique<MainWindowAreas>(*m_state)) {
+      m_areas(std::make_unique<MainWindowAreas>(*m_state, [this] { countMarks(); })) {
     m_state->textBox(ControlId::T2).onChange([this] {
         m_areas->names.showCard(m_state->textBox(ControlId::T2).text());
     });
@@ -55,9 +78,9 @@ void MainWindow::start(const std::string& appDir) {
     MainWindowState& s = *m_state;
     s.parts.frame->setOuterSize(kWindowWidth, kWindowHeight);
     s.appDir = appDir;
-    s.currentPage = 1;
-    s.pageCount = 1;
-    s.lineCounter = 1;
+    s.document.currentPage = 1;
+    s.document.pageCount = 1;
+    s.conversion.lineCounter = 1;
     s.settings = vuna::Settings{};
     const vuna::SettingsLoad settingsLoad =
         vuna::loadSettingsFile(s.appFile(vuna::kSettingsFileName), s.settings);
@@ -66,11 +89,14 @@ void MainWindow::start(const std::string& appDir) {
         s.settings.favouriteLevel = s.settings.startFavouriteLevel;
         s.settings.fixedMode = s.settings.startFixedMode;
     }
+    keepPanelValuesInRange(s.settings);
+    m_areas->panel.draw();
     m_areas->sheet.drawCellsOnly();
     s.textBox(ControlId::T2).setText(" \r\n");
     m_areas->side.drawEmpty();
     m_areas->header.draw();
     drawRuler(s.picture(ControlId::pt));
+    m_areas->list.drawEmpty();
     drawModeCaption(s.picture(ControlId::pxx), s.workMode);
     // The defaults stand in for a file that could not be read; saving them would destroy it.
     if (settingsLoad.state == vuna::SettingsFileState::Unreadable)
@@ -79,6 +105,8 @@ void MainWindow::start(const std::string& appDir) {
 
 void MainWindow::exit() {
     MainWindowState& s = *m_state;
+    // A search still running ends at its next step; its list is not wanted any more.
+    m_areas->conversions.requestStop();
     if (s.settings.rememberSettings == 0) {
         s.settings.hLevel = s.settings.startHLevel;
         s.settings.favouriteLevel = s.settings.startFavouriteLevel;
@@ -91,19 +119,33 @@ void MainWindow::exit() {
 }
 
 void MainWindow::countMarks() {
-    m_state->counts = vuna::countMarks(m_state->sheet.grid);
-    m_state->control(ControlId::L1).setCaption(vuna::markCaption(m_state->counts));
+    ForecastDocument& doc = m_state->document;
+    doc.counts = vuna::countMarks(doc.sheet.grid);
+    m_state->control(ControlId::L1).setCaption(vuna::markCaption(doc.counts));
 }
 
 void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
     switch (control) {
         case ControlId::P1:
-            if (m_areas->sheet.press(button, x, y))
+            if (m_areas->sheet.press(button, x, y)) {
                 countMarks();
+                m_areas->panel.updateAvailability();
+            }
             break;
         case ControlId::P5:
-            if (m_areas->header.press(button, x))
+            if (m_areas->header.press(button, x)) {
                 countMarks();
+                m_areas->panel.updateAvailability();
+            }
+            break;
+        case ControlId::P2:
+            m_areas->conversions.panelPress(button, x, y);
+            break;
+        case ControlId::pi2:
+            m_areas->listPresses.press(button, x, y);
+            break;
+        case ControlId::L2:
+            m_areas->conversions.lowerBoxPress(button, x, y);
             break;
         case ControlId::OLE1:
             spreadsheetPress(button);
@@ -119,73 +161,97 @@ void MainWindow::click(ControlId control) {
         commandButton(index);
 }
 
+// One command button: when it is refused with two beeps, when it does nothing at all, and what it does.
+struct CommandEntry {
+    bool (*refused)(const MainWindowState&);
+    bool (*ignored)(const MainWindowState&);
+    void (*handler)(MainWindow&, MainWindowState&);
+};
+
+namespace {
+
+bool never(const MainWindowState&) {
+    return false;
+}
+bool inDuplicateView(const MainWindowState& s) {
+    return s.duplicateView;
+}
+bool markPrintRefused(const MainWindowState& s) {
+    return s.duplicateView || s.workMode == WorkMode::kWinCheck;
+}
+// The settings panel does not open while the window is stretched for the duplicate view.
+bool windowTooTall(const MainWindowState& s) {
+    return s.parts.frame->outerHeight() > kTallestForSettings;
+}
+bool listFull(const MainWindowState& s) {
+    return s.document.pageCount >= 76;
+}
+void nothing(MainWindow&, MainWindowState&) {}
+
+// CB1(0) to CB1(6), by index.
+const std::array<CommandEntry, 7> kCommands = {
+    CommandEntry{inDuplicateView, never, [](MainWindow& w, MainWindowState&) { w.clearAll(); }},
+    CommandEntry{never, listFull, nothing},  // stock and win check come with the mode switch
+    CommandEntry{inDuplicateView, never, nothing},
+    CommandEntry{markPrintRefused, never, nothing},
+    CommandEntry{never, windowTooTall, nothing},
+    CommandEntry{never, never,
+                 [](MainWindow&, MainWindowState& s) {
+                     if (!s.platform().startProgram(s.appFile(kHelpProgram), s.appDir)) {
+                         s.platform().refuse();
+                         return;
+                     }
+                     s.playSound(2);
+                 }},
+    CommandEntry{never, never,
+                 [](MainWindow&, MainWindowState& s) {
+                     const std::string folder = s.programDir.empty() ? s.appDir : s.programDir;
+                     if (!s.platform().startProgram(vuna::joinPath(folder, kAnalysisProgram), s.appDir))
+                         s.platform().refuse();
+                 }},
+};
+
+}  // namespace
+
 void MainWindow::commandButton(int index) {
     MainWindowState& s = *m_state;
-    if (s.busy)
+    if (s.busy || index < 0 || index >= static_cast<int>(kCommands.size()))
         return;
-    try {
-        switch (index) {
-            case 0:
-                if (s.duplicateView) {
-                    s.platform().refuse();
-                } else {
-                    clearAll();
-                }
-                break;
-            case 2:
-                if (s.duplicateView)
-                    s.platform().refuse();
-                break;
-            case 3:
-                if (s.duplicateView || s.workMode == WorkMode::kWinCheck)
-                    s.platform().refuse();
-                break;
-            case 4:
-                if (s.parts.frame->outerHeight() > kTallestForSettings)
-                    return;
-                break;
-            case 5:
-                startProgram(s.appFile(kHelpProgram));
-                s.playSound(2);
-                break;
-            case 6:
-                startProgram(
-                    vuna::joinPath(s.programDir.empty() ? s.appDir : s.programDir, kAnalysisProgram));
-                break;
-            default:
-                break;
-        }
-    } catch (const std::exception&) {
+    const CommandEntry& command = kCommands[index];
+    if (command.refused(s)) {
         s.platform().refuse();
+        return;
     }
-}
-
-void MainWindow::startProgram(const std::string& path) {
-    if (!m_state->platform().startProgram(path, m_state->appDir)) {
-        throw std::runtime_error("cannot start " + path);
-    }
+    if (!command.ignored(s))
+        command.handler(*this, s);
 }
 
 void MainWindow::clearAll() {
     MainWindowState& s = *m_state;
+    ForecastDocument& doc = s.document;
     s.playSound(2);
-    s.listReady = false;
-    s.sheet.priority.clear();
+    doc.listReady = false;
+    doc.sheet.priority.clear();
     m_areas->messages.clear();
-    s.counts = {};
-    s.currentPage = 1;
-    s.pageCount = 1;
+    doc.counts = {};
+    m_areas->panel.updateAvailability();
+    doc.currentPage = 1;
+    doc.pageCount = 1;
     s.picture(ControlId::pi2).clear();
+    m_areas->list.drawEmpty();
     m_areas->side.drawEmpty();
     s.picture(ControlId::L2).fillBoxBy(0, 8, 93, 13, kFileNameBand);
-    s.sheet.priorityColumn = {};
+    doc.sheet.priorityColumn = {};
     s.textBox(ControlId::T1).setText("");
     if (s.workMode == WorkMode::kWinCheck)
         s.picture(ControlId::P2).clear();
-    s.sheet.clear();
+    else
+        m_areas->panel.draw();
+    doc.sheet.clear();
     m_areas->sheet.drawCellsOnly();
     s.control(ControlId::L1).setCaption("");
-    s.slots.clear();
+    doc.systemCode = {};
+    doc.lineSlots.clear();
 }
 
 void MainWindow::spreadsheetPress(int button) {
@@ -200,8 +266,16 @@ void MainWindow::spreadsheetPress(int button) {
         s.platform().openDocument(path);
 }
 
-void MainWindow::mouseMove(ControlId control, int, int) {
+void MainWindow::mouseMove(ControlId control, int x, int y) {
     const MainWindowState& s = *m_state;
+    if (control == ControlId::P2) {
+        m_areas->conversions.panelHover(x, y);
+        return;
+    }
+    if (control == ControlId::pi2) {
+        m_areas->listPresses.hover(y);
+        return;
+    }
     if (!s.clickInfo || s.busy || s.duplicateView)
         return;
     showHintFor(control);

@@ -39,7 +39,6 @@ public:
 private:
     void countMarks();
     void spreadsheetPress(int button);
-    void startProgram(const std::string& path);
     void showHintFor(ControlId control);
 
     std::unique_ptr<MainWindowState> m_state;

@@ -4,11 +4,11 @@
 
 namespace vunap {
 
-std::string MainWindowState::appFile(const std::string& name) const {
+std::string WindowContext::appFile(const std::string& name) const {
     return vuna::joinPath(appDir, name);
 }
 
-void MainWindowState::playSound(int n) const {
+void WindowContext::playSound(int n) const {
     parts.platform->playSound(appFile("S" + std::to_string(n) + ".WAV"), true);
 }
 

@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, StartDrawsTheWindowInItsFirstState) {
     EXPECT_EQ(memory.picture(ControlId::P5).pixel(10, 30), paletteColour(10));
     EXPECT_EQ(memory.picture(ControlId::pi1).pixel(50, 90), (vuna::Rgb{255, 255, 80}));
     EXPECT_EQ(memory.control(ControlId::L1).caption(), "");
-    EXPECT_TRUE(window.state().sheet == vuna::ForecastSheet{});
+    EXPECT_TRUE(window.state().document.sheet == vuna::ForecastSheet{});
 }
 
 TEST_F(MainWindowTest, PressesMarkCellsSetFavouritesAndKeepTheCaptionInStep) {
@@ -69,11 +69,11 @@ TEST_F(MainWindowTest, PressesMarkCellsSetFavouritesAndKeepTheCaptionInStep) {
 
     pressCell(kLeftButton, 5, 1);
     EXPECT_EQ(sheet().textAt(41, 4), nullptr) << "a left press removes every mark text";
-    EXPECT_EQ(window.state().sheet.priority.count, 0);
+    EXPECT_EQ(window.state().document.sheet.priority.count, 0);
 }
 
 TEST_F(MainWindowTest, PressesAtTheEdgesWithTheMiddleButtonOrWhileBusyChangeNothing) {
-    const vuna::ForecastSheet before = window.state().sheet;
+    const vuna::ForecastSheet before = window.state().document.sheet;
     for (const auto& [x, y] : {std::pair{60, 5}, {61, 100}, {5, 260}, {30, 263}}) {
         window.mouseDown(ControlId::P1, kLeftButton, x, y);
         window.mouseDown(ControlId::P1, kRightButton, x, y);
@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, PressesAtTheEdgesWithTheMiddleButtonOrWhileBusyChangeNoth
     pressCell(kLeftButton, 3, 1);
     window.mouseDown(ControlId::P5, kLeftButton, 5, 5);
     window.click(ControlId::CB1_0);
-    EXPECT_TRUE(window.state().sheet == before);
+    EXPECT_TRUE(window.state().document.sheet == before);
     EXPECT_TRUE(memory.platform.sounds().empty());
     EXPECT_EQ(memory.platform.beeps(), 0);
 }
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, ClearEmptiesSheetListAndFileNameButKeepsTheCard) {
     memory.textBox(ControlId::T2).setText("浦和     柏        \r\n");
     memory.platform.resetRecords();
     window.click(ControlId::CB1_0);
-    EXPECT_TRUE(window.state().sheet == vuna::ForecastSheet{});
+    EXPECT_TRUE(window.state().document.sheet == vuna::ForecastSheet{});
     EXPECT_EQ(cellColour(2, 0), paletteColour(12));
     EXPECT_EQ(memory.textBox(ControlId::T1).text(), "");
     EXPECT_EQ(memory.textBox(ControlId::T2).text(), "浦和     柏        \r\n");
@@ -128,7 +128,9 @@ TEST_F(MainWindowTest, ClearEmptiesSheetListAndFileNameButKeepsTheCard) {
 
 TEST_F(MainWindowTest, HintsShowOnlyWhenSwitchedOnAndIdle) {
     window.mouseMove(ControlId::P1, 5, 5);
-    EXPECT_EQ(memory.picture(ControlId::pi2).textAt(150, 173), nullptr);
+    ASSERT_NE(memory.picture(ControlId::pi2).textAt(150, 173), nullptr);
+    EXPECT_EQ(memory.picture(ControlId::pi2).textAt(150, 173)->text, "●Ｂ変換（左）")
+        << "with hints off the topic row stays";
     window.state().clickInfo = true;
     window.mouseMove(ControlId::P1, 5, 5);
     ASSERT_NE(memory.picture(ControlId::pi2).textAt(150, 173), nullptr);
@@ -182,7 +184,7 @@ TEST_F(MainWindowTest, CountAndPriceFollowTheListText) {
         list += "\r\n";
     }
     memory.textBox(ControlId::T1).setText(list);
-    MessageArea(window.state()).showCountAndPrice();
+    MessageArea(window.state(), window.state()).showCountAndPrice();
     const vuna::PrintedText* text = memory.picture(ControlId::P2).textAt(193, 9);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text, "16通り（1600円）");
@@ -228,7 +230,9 @@ TEST(MainWindowSettings, ASettingsFileThatCannotBeReadIsNamedOnceAndLeftAlone) {
     vuna::test::MemoryWindowParts memory;
     MainWindow window(memory.parts());
     window.start(folder.path());
-    EXPECT_EQ(memory.picture(ControlId::P2).allText(), "設定.iniを読めないため、設定は保存しません。");
+    const vuna::PrintedText* notice = memory.picture(ControlId::P2).textAt(190, 2);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text, "設定.iniを読めないため、設定は保存しません。");
     window.exit();
     EXPECT_EQ(std::filesystem::file_size(folder.file(vuna::kSettingsFileName)), (64u << 20) + 1);
     EXPECT_EQ(folder.read(vuna::kSettingsFileName).substr(0, 14), "\"mine\",1,2,3,4");
