@@ -134,7 +134,7 @@ TEST(Settings, ASaveKeepsTheFilesModeAndWritesThroughALink) {
     EXPECT_EQ(entries, 2) << "no temporary file is left";
 }
 
-TEST(Settings, AFileThatCannotBeReadIsNeverWrittenOver) {
+TEST(Settings, AFileTooLargeToReadIsNeverWrittenOver) {
     test::TempFolder folder;
     const std::string path = folder.file(kSettingsFileName);
     // Too large: a sparse file just over the limit of a file the programs read.
@@ -144,7 +144,12 @@ TEST(Settings, AFileThatCannotBeReadIsNeverWrittenOver) {
     EXPECT_EQ(loadSettingsFile(path, s).state, SettingsFileState::Unreadable);
     EXPECT_FALSE(saveSettingsFile(path, s));
     EXPECT_EQ(std::filesystem::file_size(path), (64u << 20) + 1);
+}
 
+TEST(Settings, AFileWithoutReadPermissionIsNeverWrittenOver) {
+    test::TempFolder folder;
+    const std::string path = folder.file(kSettingsFileName);
+    Settings s;
     folder.write(kSettingsFileName, "\"mine\",1,2\r\n");
     chmod(path.c_str(), 0);
     if (access(path.c_str(), R_OK) == 0)
