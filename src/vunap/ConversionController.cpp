@@ -304,24 +304,6 @@ void ConversionController::runNamed() {
     m_areas.panel.drawLevelArrows();
 }
 
-void ConversionController::takeSnapshot() {
-    const ForecastDocument& doc = m_state.document;
-    Snapshot& snap = m_state.conversion.snapshot;
-    snap.savedSlots = doc.lineSlots;
-    snap.pageCount = doc.pageCount;
-    snap.shortReport = m_state.conversion.shortReport;
-    snap.listKind = doc.listKind;
-    snap.sheet = doc.sheet;
-    snap.openedName = doc.openedName;
-    snap.stats = m_state.conversion.stats;
-    snap.hLevel = m_state.settings.hLevel;
-    snap.favouriteLevel = m_state.settings.favouriteLevel;
-    snap.fixedMode = m_state.settings.fixedMode;
-    snap.counts = doc.counts;
-    snap.listText = m_state.listText();
-    m_state.textBox(ControlId::T3).setText(snap.listText);
-}
-
 void ConversionController::openDuplicateView() {
     // A refused press leaves the snapshot alone: the one taken when the view opened must survive a second
     // press inside the view.
@@ -329,7 +311,7 @@ void ConversionController::openDuplicateView() {
         m_state.platform().refuse();
         return;
     }
-    takeSnapshot();
+    takeSnapshot(m_state);
     m_state.playSound(2);
     m_areas.panel.draw();
     m_areas.panel.drawPressedFrame(PanelAction::kDuplicateView);

@@ -42,7 +42,6 @@ private:
     void toggle(PanelAction action);
     void startConversion(PanelAction action, int button);
     void openDuplicateView();
-    void takeSnapshot();
     void runSearch(vuna::ConversionMethod method, PanelAction frame, bool accuracyFirst);
     void runEvaluation();
     void runSystem(vuna::ConversionMethod method, PanelAction frame);

@@ -12,6 +12,10 @@ public:
 
     void press(int button, int x, int y);
     void hover(int y);
+    // "ストック" or "買い目に加える": appends the line marked on the sheet to the list.
+    void addLine();
+    // In win-check mode a page turn shows the win check's marks of the new page.
+    void onWinCheckPage(std::function<void()> recheck) { m_recheck = std::move(recheck); }
 
 private:
     void turnPage(int delta);
@@ -20,6 +24,7 @@ private:
 
     MainWindowState& m_state;
     ConversionAreas m_areas;
+    std::function<void()> m_recheck;
 };
 
 }  // namespace vunap

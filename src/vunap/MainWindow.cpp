@@ -11,6 +11,9 @@
 #include "vunap/ListController.h"
 #include "vunap/MainWindowState.h"
 #include "vunap/MatchNameColumn.h"
+#include "vunap/ModeSwitch.h"
+#include "vunap/PrintPanel.h"
+#include "vunap/SettingsPanel.h"
 #include "vunap/SideColumn.h"
 
 namespace vunap {
@@ -44,7 +47,13 @@ struct MainWindowAreas {
           panel(state),
           list(state),
           conversions(state, {panel, messages, list, sheet, countMarks}),
-          listPresses(state, {panel, messages, list, sheet, countMarks}) {}
+          listPresses(state, {panel, messages, list, sheet, countMarks}),
+          winCheck(state, list),
+          settingsPanel(state),
+          printPanel(state, {}),
+          modeSwitch(state, {panel, messages, list, sheet, countMarks}, winCheck) {
+        listPresses.onWinCheckPage([this] { winCheck.recheckAfterPageChange(); });
+    }
     SheetArea sheet;
     HeaderArea header;
     SideColumn side;
@@ -54,6 +63,10 @@ struct MainWindowAreas {
     PatternList list;
     ConversionController conversions;
     ListController listPresses;
+    WinCheckArea winCheck;
+    SettingsPanel settingsPanel;
+    PrintPanel printPanel;
+    ModeSwitch modeSwitch;
 };
 
 MainWindow::MainWindow(const WindowParts& parts)
@@ -139,7 +152,19 @@ void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
             }
             break;
         case ControlId::P2:
-            m_areas->conversions.panelPress(button, x, y);
+            if (m_state->workMode == WorkMode::kWinCheck)
+                m_areas->winCheck.pagePress(x, y);
+            else
+                m_areas->conversions.panelPress(button, x, y);
+            break;
+        case ControlId::MODD:
+            m_areas->modeSwitch.press(button);
+            break;
+        case ControlId::P3:
+            if (m_state->printKind == 2)
+                m_areas->settingsPanel.press(button, x, y);
+            else
+                m_areas->printPanel.press(button, x, y);
             break;
         case ControlId::pi2:
             m_areas->listPresses.press(button, x, y);
@@ -156,6 +181,26 @@ void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
 }
 
 void MainWindow::click(ControlId control) {
+    if (control == ControlId::PC1_3) {
+        m_areas->listPresses.addLine();
+        return;
+    }
+    switch (control) {
+        case ControlId::PC1_0:
+            if (m_state->printKind == 2)
+                m_areas->settingsPanel.ok();
+            else
+                m_areas->printPanel.ok();
+            return;
+        case ControlId::PC1_1:
+            m_areas->printPanel.cancel();
+            return;
+        case ControlId::PC1_2:
+            m_areas->printPanel.printerSetup();
+            return;
+        default:
+            break;
+    }
     const int index = commandButtonIndex(control);
     if (index >= 0)
         commandButton(index);
@@ -186,15 +231,14 @@ bool windowTooTall(const MainWindowState& s) {
 bool listFull(const MainWindowState& s) {
     return s.document.pageCount >= 76;
 }
-void nothing(MainWindow&, MainWindowState&) {}
 
 // CB1(0) to CB1(6), by index.
 const std::array<CommandEntry, 7> kCommands = {
     CommandEntry{inDuplicateView, never, [](MainWindow& w, MainWindowState&) { w.clearAll(); }},
-    CommandEntry{never, listFull, nothing},  // stock and win check come with the mode switch
-    CommandEntry{inDuplicateView, never, nothing},
-    CommandEntry{markPrintRefused, never, nothing},
-    CommandEntry{never, windowTooTall, nothing},
+    CommandEntry{never, listFull, [](MainWindow& w, MainWindowState&) { w.stockOrCheck(); }},
+    CommandEntry{inDuplicateView, never, [](MainWindow& w, MainWindowState&) { w.openPrintPanel(0); }},
+    CommandEntry{markPrintRefused, never, [](MainWindow& w, MainWindowState&) { w.openPrintPanel(1); }},
+    CommandEntry{never, windowTooTall, [](MainWindow& w, MainWindowState&) { w.openSettings(); }},
     CommandEntry{never, never,
                  [](MainWindow&, MainWindowState& s) {
                      if (!s.platform().startProgram(s.appFile(kHelpProgram), s.appDir)) {
@@ -212,6 +256,21 @@ const std::array<CommandEntry, 7> kCommands = {
 };
 
 }  // namespace
+
+void MainWindow::openPrintPanel(int kind) {
+    m_areas->printPanel.open(kind);
+}
+
+void MainWindow::openSettings() {
+    m_areas->settingsPanel.open();
+}
+
+void MainWindow::stockOrCheck() {
+    if (m_state->workMode == WorkMode::kForecast)
+        m_areas->listPresses.addLine();
+    else
+        m_areas->winCheck.start();
+}
 
 void MainWindow::commandButton(int index) {
     MainWindowState& s = *m_state;

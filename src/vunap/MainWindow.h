@@ -33,6 +33,12 @@ public:
     void commandButton(int index);
     // The clear button.
     void clearAll();
+    // "ストック" in forecast mode, "当選判定" in win-check mode.
+    void stockOrCheck();
+    // "■": the settings panel.
+    void openSettings();
+    // "印刷" (kind 0) and "マーク印刷" (kind 1): the print confirmation panel.
+    void openPrintPanel(int kind);
 
     MainWindowState& state();
 

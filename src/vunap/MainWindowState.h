@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/conversion/WinCheck.h"
 #include "engine/files/Settings.h"
 #include "vunap/ConversionState.h"
 #include "vunap/ForecastDocument.h"
@@ -37,12 +38,22 @@ struct WindowFlags {
     bool busy = false;
     bool duplicateView = false;
     bool clickInfo = false;
+    int printKind = 0;  // what the pop-up panel P3 shows: 0 list printing, 1 mark printing, 2 settings
 };
 
 // The duplicate view: the page of the saved list (the snapshot's) shown below the current list.
 struct DuplicateState {
     int lowerPage = 1;
     int lowerPageCount = 1;
+};
+
+// Win checking: the results kept while forecasting, and the last check for paging and printing.
+struct WinCheckState {
+    vuna::ForecastGrid resultGrid;  // ResultGrid: the results entered, kept while forecasting
+    int kind = 0;                   // 0 no check, 1 all matches decided, 2 some open
+    int hitPage = 0;                // the hit list's page, 60 lines a page, from 0
+    std::string hitText;            // HitText: the counts listed since the last check
+    vuna::PrizeCounts prizes;
 };
 
 // Everything the main window owns, by owner: the window and its flags, the settings, the forecast document
@@ -54,6 +65,10 @@ struct MainWindowState : WindowContext, WindowFlags {
     ForecastDocument document;
     ConversionState conversion;
     DuplicateState duplicate;
+    WinCheckState winCheck;
 };
+
+// Saves the working state into the snapshot (the list text also into T3).
+void takeSnapshot(MainWindowState& state);
 
 }  // namespace vunap

@@ -162,6 +162,23 @@ TEST_F(QtMainWindowTest, StopEndsAnHConversionOnTheLargestSheetAndKeepsTheList) 
     EXPECT_EQ(logic.state().conversion.stats.kkk, 0) << "nothing of the stopped run is kept";
 }
 
+TEST_F(QtMainWindowTest, AWinCheckCountsTheStockedLinesAgainstTheResultsEntered) {
+    for (int m = 0; m < 13; ++m)
+        press(ControlId::P1, Qt::LeftButton, QPoint(9, 20 * m + 9));
+    press(ControlId::CB1_1, Qt::LeftButton, QPoint(5, 5));  // ストック
+    press(ControlId::CB1_1, Qt::LeftButton, QPoint(5, 5));
+    press(ControlId::MODD, Qt::LeftButton, QPoint(5, 5));
+    EXPECT_EQ(window.control(static_cast<int>(ControlId::CB1_1))->caption(), "当選判定");
+    for (int m = 0; m < 12; ++m)
+        press(ControlId::P1, Qt::LeftButton, QPoint(9, 20 * m + 9));
+    press(ControlId::P1, Qt::LeftButton, QPoint(49, 20 * 12 + 9));
+    press(ControlId::CB1_1, Qt::LeftButton, QPoint(5, 5));  // 当選判定
+    EXPECT_EQ(logic.state().winCheck.prizes.second, 2);
+    EXPECT_EQ(logic.state().winCheck.hitText, "1212");
+    // The totals are printed large on the white panel.
+    EXPECT_GT(countInk(widget(ControlId::P2), QRect(12, 31, 90, 25)), 30);
+}
+
 TEST_F(QtMainWindowTest, ClosingTheWindowWritesTheSettings) {
     window.close();
     EXPECT_EQ(folder.read(vuna::kSettingsFileName), "\"\",0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0\r\n");
