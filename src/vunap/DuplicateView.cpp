@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "vunap/ListLook.h"
+
 #include "vunap/RaisedButton.h"
 
 namespace vunap {
@@ -10,22 +12,9 @@ namespace {
 
 using vuna::paletteColour;
 
-constexpr vuna::Rgb kListBackground{255, 240, 160};
-constexpr vuna::Rgb kMiddleBand{255, 255, 80};
-constexpr vuna::Rgb kDarkBand{5, 25, 80};
-constexpr vuna::Rgb kNameBand{30, 150, 170};
-constexpr int kColumnPitch = 35;
-constexpr int kRowPitch = 12;
-constexpr int kListWidth = 705;
 constexpr int kLowerTop = 224;
 
-bool between(int low, int value, int high) {
-    return low < value && value < high;
-}
-
-int cellColumn(int digit) {
-    return digit == 1 ? 0 : digit == 0 ? 1 : 2;
-}
+using vuna::between;
 
 int characterCount(const std::string& utf8) {
     int count = 0;

@@ -22,10 +22,11 @@ namespace {
 constexpr const char* kSpreadsheetName = "vuna収支.xls";
 constexpr const char* kHelpProgram = "HELP.EXE";
 constexpr const char* kAnalysisProgram = "vunac";
+constexpr const char* kSettingsNotSaved = "フォルダに書き込めないため、設定は保存されません";
 constexpr vuna::Rgb kFileNameBand{30, 150, 170};
 // The settings panel does not open while the window is stretched for the duplicate view (8500 twips).
 constexpr int kTallestForSettings = 8500 / 15;
-constexpr const char* kUnreadableSettingsNotice = "設定.iniを読めないため、設定は保存しません。";
+constexpr const char* kUnreadableSettingsNotice = "設定.iniを読めないため、設定は保存されません";
 
 // A settings file written before any level was chosen holds 0 for HLevel; the panel only runs and shows
 // levels within their ranges.
@@ -87,6 +88,10 @@ void MainWindow::setProgramFolder(const std::string& folder) {
     m_state->programDir = folder;
 }
 
+void MainWindow::setUserGuide(const std::string& path) {
+    m_state->userGuide = path;
+}
+
 void MainWindow::start(const std::string& appDir) {
     MainWindowState& s = *m_state;
     s.parts.frame->setOuterSize(kWindowWidth, kWindowHeight);
@@ -129,6 +134,10 @@ void MainWindow::exit() {
     vuna::saveSettingsFile(s.appFile(vuna::kSettingsFileName), s.settings);
     s.platform().playSound(s.appFile("S1.WAV"), false);
     s.platform().processPendingInput();
+}
+
+void MainWindow::warnSettingsNotSaved() {
+    m_areas->messages.showNotice(kSettingsNotSaved);
 }
 
 void MainWindow::countMarks() {
@@ -232,6 +241,15 @@ bool listFull(const MainWindowState& s) {
     return s.document.pageCount >= 76;
 }
 
+// The application folder's own help program where there is one, otherwise the installed user guide.
+bool startHelp(MainWindowState& s) {
+    const std::string program = s.appFile(kHelpProgram);
+    std::error_code ec;
+    if (s.userGuide.empty() || std::filesystem::exists(program, ec))
+        return s.platform().startProgram(program, s.appDir);
+    return s.platform().openDocument(s.userGuide);
+}
+
 // CB1(0) to CB1(6), by index.
 const std::array<CommandEntry, 7> kCommands = {
     CommandEntry{inDuplicateView, never, [](MainWindow& w, MainWindowState&) { w.clearAll(); }},
@@ -241,7 +259,7 @@ const std::array<CommandEntry, 7> kCommands = {
     CommandEntry{never, windowTooTall, [](MainWindow& w, MainWindowState&) { w.openSettings(); }},
     CommandEntry{never, never,
                  [](MainWindow&, MainWindowState& s) {
-                     if (!s.platform().startProgram(s.appFile(kHelpProgram), s.appDir)) {
+                     if (!startHelp(s)) {
                          s.platform().refuse();
                          return;
                      }

@@ -12,6 +12,17 @@ void WindowContext::playSound(int n) const {
     parts.platform->playSound(appFile("S" + std::to_string(n) + ".WAV"), true);
 }
 
+void closePopup(MainWindowState& state) {
+    vuna::Surface& popup = state.picture(ControlId::P3);
+    popup.clear();
+    if (state.parts.place)
+        state.parts.place(ControlId::P3, 406, 50, 200, 73);
+    popup.setVisible(false);
+    for (ControlId button : {ControlId::PC1_0, ControlId::PC1_1, ControlId::PC1_2})
+        state.control(button).setVisible(false);
+    state.busy = false;
+}
+
 void takeSnapshot(MainWindowState& state) {
     const ForecastDocument& doc = state.document;
     Snapshot& snap = state.conversion.snapshot;

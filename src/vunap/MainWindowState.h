@@ -30,6 +30,7 @@ struct WindowContext {
     WindowParts parts;
     std::string appDir;
     std::string programDir;  // where the programs themselves are installed
+    std::string userGuide;   // the installed user guide, for the help button
 };
 
 // The window-wide flags every handler tests before it acts.
@@ -67,6 +68,10 @@ struct MainWindowState : WindowContext, WindowFlags {
     DuplicateState duplicate;
     WinCheckState winCheck;
 };
+
+// Closes the pop-up panel P3: cleared, back to its closed height and hidden with its buttons; the window
+// takes presses again.
+void closePopup(MainWindowState& state);
 
 // Saves the working state into the snapshot (the list text also into T3).
 void takeSnapshot(MainWindowState& state);

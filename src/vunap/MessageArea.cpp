@@ -93,7 +93,7 @@ void MessageArea::showNotice(const std::string& text) {
     vuna::Surface& s = panel();
     clear();
     s.setTextColour(vuna::colours::kBlack);
-    s.printAt(190, 2, text);
+    s.printAt(193, 9, text);
 }
 
 void MessageArea::showHint(const std::string& text) {

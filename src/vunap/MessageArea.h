@@ -18,6 +18,8 @@ public:
     void clear();
     // Shows the count and price of the list in T1.
     void showCountAndPrice();
+    // Shows a one-line notice of the program's own (not of a conversion).
+    void showNotice(const std::string& text);
     // Shows the report of a converted or evaluated list; `shortReport` leaves out the box below the five
     // statistics lines.
     void showReport(const vuna::ConversionStats& stats, bool shortReport);
@@ -27,8 +29,6 @@ public:
     void showWaiting();
     // Shows help topic 0-5.
     void showHelpTopic(int topic);
-    // Clears the message area and shows one line of notice in it.
-    void showNotice(const std::string& text);
     // Shows a hover hint in the hint band, when hints are on.
     void showHint(const std::string& text);
     // Empties the hint band, when hints are on.

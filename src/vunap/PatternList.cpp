@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "vunap/ListLook.h"
+
 #include "engine/conversion/LineCode.h"
 #include "vunap/DuplicateView.h"
 
@@ -11,16 +13,10 @@ namespace {
 
 using vuna::paletteColour;
 
-constexpr vuna::Rgb kListBackground{255, 240, 160};
-constexpr vuna::Rgb kMiddleBand{255, 255, 80};  // matches 5-8
-constexpr vuna::Rgb kDarkBand{5, 25, 80};
 constexpr vuna::Rgb kFootBand{200, 200, 200};
 constexpr vuna::Rgb kPageButton{230, 230, 170};
 constexpr vuna::Rgb kNumberBoxLow{255, 255, 200};
 constexpr vuna::Rgb kNumberBoxHigh{155, 255, 200};
-constexpr int kColumnPitch = 35;
-constexpr int kRowPitch = 12;
-constexpr int kListWidth = 705;
 
 // The help topics of the foot band: where each is pressed, and where its title stands. The titles are
 // placed one by one, so that each stays over its own region in any font.
@@ -34,14 +30,7 @@ constexpr std::array kTopics = {
     TopicRegion{446, 501, "●Ｈ変換"},         TopicRegion{500, 578, "●中央の▲▼"},
 };
 
-bool between(int low, int value, int high) {
-    return low < value && value < high;
-}
-
-// The column of an outcome digit in its cell: "1" left, "0" middle, "2" right, as on the mark sheet.
-int cellColumn(int digit) {
-    return digit == 1 ? 0 : digit == 0 ? 1 : 2;
-}
+using vuna::between;
 
 }  // namespace
 

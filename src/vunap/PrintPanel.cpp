@@ -9,11 +9,8 @@ using vuna::paletteColour;
 
 constexpr int kConfirmHeight = 110;
 constexpr int kMarkPanelHeight = 187;
-constexpr int kClosedHeight = 73;
 
-bool between(int low, int value, int high) {
-    return low < value && value < high;
-}
+using vuna::between;
 
 // A filled box with an outline of the same size in colour 1 drawn over it.
 void outlinedBox(vuna::Surface& s, int x, int y, int w, int h, int colour) {
@@ -121,7 +118,7 @@ void PrintPanel::press(int button, int x, int y) {
         m_state.playSound(2);
         if (m_printing.markSheets)
             m_printing.markSheets(choice);
-        close();
+        closePopup(m_state);
         return;
     }
     bool changed = false;
@@ -153,14 +150,14 @@ void PrintPanel::ok() {
     m_state.playSound(2);
     if (m_printing.list)
         m_printing.list();
-    close();
+    closePopup(m_state);
 }
 
 void PrintPanel::cancel() {
     if (!isOpen())
         return;
     m_state.playSound(2);
-    close();
+    closePopup(m_state);
 }
 
 void PrintPanel::printerSetup() {
@@ -168,17 +165,6 @@ void PrintPanel::printerSetup() {
         return;
     // The dialog's answer changes nothing here; a cancelled or failed dialog leaves the panel open.
     m_state.platform().printerSetupDialog();
-}
-
-void PrintPanel::close() {
-    MainWindowState& s = m_state;
-    panel().clear();
-    if (s.parts.place)
-        s.parts.place(ControlId::P3, 406, 50, 200, kClosedHeight);
-    panel().setVisible(false);
-    for (ControlId button : {ControlId::PC1_0, ControlId::PC1_1, ControlId::PC1_2})
-        s.control(button).setVisible(false);
-    s.busy = false;
 }
 
 }  // namespace vunap

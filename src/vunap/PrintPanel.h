@@ -36,7 +36,6 @@ private:
     bool refused(int kind) const;
     void drawMarkPanel();
     void drawMarkValues();
-    void close();
 
     MainWindowState& m_state;
     Printing m_printing;

@@ -67,11 +67,8 @@ constexpr std::array kLabels = {
 
 constexpr std::array<int, 2> kToggleY = {184, 223};
 constexpr int kOpenHeight = 279;
-constexpr int kClosedHeight = 73;
 
-bool between(int low, int value, int high) {
-    return low < value && value < high;
-}
+using vuna::between;
 
 // The x that right-aligns a value: one step of 7 for each of v < 1000, v < 100, v < 10.
 int valueX(int value) {
@@ -184,18 +181,7 @@ void SettingsPanel::ok() {
     // A folder that cannot be written keeps the old file; the user hears it.
     if (!vuna::saveSettingsFile(m_state.appFile(vuna::kSettingsFileName), m_state.settings))
         m_state.platform().refuse();
-    close();
-}
-
-void SettingsPanel::close() {
-    MainWindowState& s = m_state;
-    panel().clear();
-    if (s.parts.place)
-        s.parts.place(ControlId::P3, 406, 50, 200, kClosedHeight);
-    panel().setVisible(false);
-    for (ControlId button : {ControlId::PC1_0, ControlId::PC1_1, ControlId::PC1_2})
-        s.control(button).setVisible(false);
-    s.busy = false;
+    closePopup(m_state);
 }
 
 }  // namespace vunap

@@ -23,7 +23,6 @@ private:
     void draw();
     void drawValue(int row);
     void drawToggle(int toggle);
-    void close();
 
     MainWindowState& m_state;
 };

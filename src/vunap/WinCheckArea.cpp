@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/forecast/SingleList.h"
+#include "vunap/ListLook.h"
 #include "vunap/PatternList.h"
 
 namespace vunap {
@@ -12,11 +13,8 @@ namespace {
 using vuna::paletteColour;
 
 constexpr int kHitsPerPage = 60;
-constexpr int kColumnPitch = 35;
 
-bool between(int low, int value, int high) {
-    return low < value && value < high;
-}
+using vuna::between;
 
 // A number in the surface's print form: a blank for the sign, the digits and a trailing blank.
 std::string numberForm(long long value) {

@@ -167,6 +167,35 @@ TEST_F(MainWindowTest, CommandButtonsStartProgramsOrRefuse) {
     EXPECT_EQ(memory.platform.beeps(), 4) << "settings stay silent, printing refuses";
 }
 
+TEST_F(MainWindowTest, TheHelpButtonPrefersTheFoldersHelpProgramOverTheUserGuide) {
+    window.setUserGuide("/usr/share/vuna/guide/user-guide.html");
+    window.click(ControlId::CB1_5);
+    EXPECT_EQ(memory.platform.openedDocuments(),
+              std::vector<std::string>{"/usr/share/vuna/guide/user-guide.html"});
+    EXPECT_TRUE(memory.platform.startedPrograms().empty());
+    EXPECT_EQ(memory.platform.beeps(), 0);
+    ASSERT_EQ(memory.platform.sounds().size(), 1u);
+    EXPECT_EQ(memory.platform.sounds()[0].path, folder.file("S2.WAV"));
+
+    folder.write("HELP.EXE", "");
+    memory.platform.startablePrograms = {folder.file("HELP.EXE")};
+    window.click(ControlId::CB1_5);
+    ASSERT_EQ(memory.platform.startedPrograms().size(), 1u);
+    EXPECT_EQ(memory.platform.startedPrograms()[0].path, folder.file("HELP.EXE"));
+    EXPECT_EQ(memory.platform.openedDocuments().size(), 1u) << "the guide is only the fallback";
+
+    memory.platform.startablePrograms.clear();
+    window.click(ControlId::CB1_5);
+    EXPECT_EQ(memory.platform.beeps(), 2) << "a help program that does not start";
+}
+
+TEST_F(MainWindowTest, AnUnwritableFolderIsToldInTheMessageArea) {
+    window.warnSettingsNotSaved();
+    const vuna::PrintedText* text = memory.picture(ControlId::P2).textAt(193, 9);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "フォルダに書き込めないため、設定は保存されません");
+}
+
 TEST_F(MainWindowTest, TheSpreadsheetOpensOnlyWhenItExists) {
     window.mouseDown(ControlId::OLE1, kLeftButton, 2, 2);
     EXPECT_TRUE(memory.platform.openedDocuments().empty());
@@ -230,9 +259,9 @@ TEST(MainWindowSettings, ASettingsFileThatCannotBeReadIsNamedOnceAndLeftAlone) {
     vuna::test::MemoryWindowParts memory;
     MainWindow window(memory.parts());
     window.start(folder.path());
-    const vuna::PrintedText* notice = memory.picture(ControlId::P2).textAt(190, 2);
+    const vuna::PrintedText* notice = memory.picture(ControlId::P2).textAt(193, 9);
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->text, "設定.iniを読めないため、設定は保存しません。");
+    EXPECT_EQ(notice->text, "設定.iniを読めないため、設定は保存されません");
     window.exit();
     EXPECT_EQ(std::filesystem::file_size(folder.file(vuna::kSettingsFileName)), (64u << 20) + 1);
     EXPECT_EQ(folder.read(vuna::kSettingsFileName).substr(0, 14), "\"mine\",1,2,3,4");
