@@ -52,7 +52,7 @@ bool thinExpansion(const Expansion& expansion, int t, std::vector<LineCode>& kep
         if (control.progress(4, size - i))
             return false;
         near.clear();
-        expansion.neighbours(expansion.line(i), 2 + t, near);
+        expansion.neighboursOf(i, 2 + t, near);
         // A kept line before i lies farther than the radius from i, so only later lines are removed.
         for (const Neighbour& n : near) {
             if (n.index > i && kept[n.index] != kNoLine) {
@@ -74,7 +74,7 @@ bool markCovered(const Expansion& expansion, const std::vector<LineCode>& kept, 
         if (control.progress(3, size - i))
             return false;
         near.clear();
-        expansion.neighbours(kept[i], radius, near);
+        expansion.neighboursOf(i, radius, near);
         for (const Neighbour& n : near) {
             if (coverState[n.index] == 0) {
                 coverState[n.index] = 2;

@@ -81,13 +81,35 @@ Expansion::Expansion(const ForecastSheet& sheet) : m_order(matchOrder(sheet)) {
         if (m_singleDigit[m] != 0)
             base = withCodeDigit(base, m, m_singleDigit[m]);
     }
+    // An odometer over the choices: the last position turns fastest, and only the positions that turn
+    // change the code.
+    const int count = static_cast<int>(m_positions.size());
+    for (const Position& p : m_positions)
+        base = withCodeDigit(base, p.match, p.digitOfChoice[0]);
     m_lines.resize(static_cast<std::size_t>(size));
+    m_choices.assign(static_cast<std::size_t>(size) * static_cast<std::size_t>(count), 0);
+    std::array<std::uint8_t, kMatchCount> choice{};
+    LineCode code = base;
     for (int index = 0; index < size; ++index) {
-        LineCode code = base;
-        for (const Position& p : m_positions)
-            code = withCodeDigit(code, p.match, p.digitOfChoice[(index / p.stride) % p.radix]);
         m_lines[index] = code;
+        std::copy_n(choice.begin(), count, m_choices.begin() + static_cast<std::ptrdiff_t>(index) * count);
+        for (int pos = count - 1; pos >= 0; --pos) {
+            const Position& p = m_positions[pos];
+            const bool carry = ++choice[pos] == p.radix;
+            if (carry)
+                choice[pos] = 0;
+            code = withCodeDigit(code, p.match, p.digitOfChoice[choice[pos]]);
+            if (!carry)
+                break;
+        }
     }
+}
+
+void Expansion::choicesOf(int index, std::array<int, kMatchCount>& choice) const {
+    const std::size_t count = m_positions.size();
+    const std::uint8_t* stored = m_choices.data() + static_cast<std::size_t>(index) * count;
+    for (std::size_t pos = 0; pos < count; ++pos)
+        choice[pos] = stored[pos];
 }
 
 int Expansion::indexOf(LineCode code) const {
@@ -197,6 +219,46 @@ void Expansion::neighbours(LineCode code, int radius, std::vector<Neighbour>& ou
                                 (walk.choice[pos] < 0 ? 0 : walk.choice[pos] * m_positions[pos].stride);
     }
     walk.visit(0, 0, base, radius - base);
+}
+
+void Expansion::neighboursOf(int index, int radius, std::vector<Neighbour>& out) const {
+    if (radius > 2) {
+        neighbours(m_lines[index], radius, out);
+        return;
+    }
+    std::array<int, kMatchCount> choice{};
+    choicesOf(index, choice);
+    nearInGrid(choice, radius, out);
+}
+
+void Expansion::ballOf(int index, int radius, std::vector<int>& out) const {
+    out.push_back(index);
+    if (radius == 0)
+        return;
+    const int count = static_cast<int>(m_positions.size());
+    const std::uint8_t* choice = m_choices.data() + static_cast<std::size_t>(index) * count;
+    // The index steps that change one position to each of its other choices.
+    std::array<std::array<int, 2>, kMatchCount> steps{};
+    std::array<int, kMatchCount> stepCount{};
+    for (int p = 0; p < count; ++p) {
+        const Position& position = m_positions[p];
+        for (int c = 0; c < position.radix; ++c) {
+            if (c != choice[p])
+                steps[p][stepCount[p]++] = (c - choice[p]) * position.stride;
+        }
+    }
+    for (int p = 0; p < count; ++p) {
+        for (int a = 0; a < stepCount[p]; ++a) {
+            const int once = index + steps[p][a];
+            out.push_back(once);
+            if (radius == 1)
+                continue;
+            for (int q = p + 1; q < count; ++q) {
+                for (int b = 0; b < stepCount[q]; ++b)
+                    out.push_back(once + steps[q][b]);
+            }
+        }
+    }
 }
 
 }  // namespace vuna

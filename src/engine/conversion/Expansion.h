@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/conversion/LineCode.h"
@@ -34,6 +35,12 @@ public:
     // Appends to `out` every expanded line that differs from `code` in at most `radius` matches; `code`
     // itself may lie outside the grid.
     void neighbours(LineCode code, int radius, std::vector<Neighbour>& out) const;
+    // Appends to `out` every expanded line that differs from expanded line `index` in at most `radius`
+    // matches: the same lines as neighbours(line(index), ...), without decoding the line.
+    void neighboursOf(int index, int radius, std::vector<Neighbour>& out) const;
+    // Appends to `out` the indices of the expanded lines that differ from expanded line `index` in at most
+    // `radius` (0-2) matches, the line itself first.
+    void ballOf(int index, int radius, std::vector<int>& out) const;
 
 private:
     struct Position {
@@ -47,11 +54,15 @@ private:
 
     void nearInGrid(const std::array<int, kMatchCount>& choice, int radius,
                     std::vector<Neighbour>& out) const;
+    void choicesOf(int index, std::array<int, kMatchCount>& choice) const;
 
     std::array<int, kMatchCount> m_order{};
     std::vector<Position> m_positions;             // the multiple matches in run order
     std::array<int, kMatchCount> m_singleDigit{};  // code digit of each single match, 0 for a multiple one
     std::vector<LineCode> m_lines;
+    // Each line's choice at each multiple position, one byte each, so that the lines near a line are found
+    // without decoding it.
+    std::vector<std::uint8_t> m_choices;
 };
 
 }  // namespace vuna
