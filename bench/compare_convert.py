@@ -3,7 +3,9 @@
 
 Runs each listed case with both programs in pairs, alternating which one goes first, checks that both print
 the same JSON (lines and statistics), and prints the medians of the wall time and of the CPU time (user +
-system) of the whole process, their ratios and the peak memory, as a Markdown table.
+system) of the whole process, their ratios and the peak memory, as a Markdown table. A target counts as
+met on the CPU ratio, which the load of a shared machine disturbs far less than the wall time. Exits 1 when
+an output differs or a target is missed.
 
     python3 bench/compare_convert.py [--build build] [--rounds N] [--filter TEXT]
 """
@@ -12,6 +14,7 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 # Sheets in the notation of `vuna convert --sheet`: doubles first, then triples, singles after.
@@ -34,6 +37,8 @@ CASES = [
      "large"),
     ("A2 W8T4 level 8 depth 500", ["a2", "--sheet", W8T4, "--level", "8", "--depth", "500"], "large"),
     ("A3 W8T4 level 8 depth 500", ["a3", "--sheet", W8T4, "--level", "8", "--depth", "500"], "large"),
+    ("improved H W8T4 level 8 depth 500", ["h-plus", "--sheet", W8T4, "--level", "8", "--depth", "500"],
+     "large"),
     ("A2 W2T8 level 8 depth 500 accuracy first",
      ["a2", "--sheet", W2T8, "--level", "8", "--depth", "500", "--accuracy-first"], "large"),
     ("A3 W5T5 level 18 depth 500", ["a3", "--sheet", W5T5, "--level", "18", "--depth", "500"], "medium"),
@@ -52,28 +57,50 @@ TARGET = {"large": 100, "medium": 50, "small": 5}
 
 
 def run_once(program, args):
-    """Returns (stdout, wall seconds, CPU seconds, peak resident kilobytes) of one whole process."""
+    """Returns (stdout, wall seconds, CPU seconds) of one whole process."""
     start = time.perf_counter()
     process = subprocess.Popen([program, "convert"] + args + ["--json"], stdout=subprocess.PIPE)
     output = process.stdout.read()
     _, status, usage = os.wait4(process.pid, 0)
     wall = time.perf_counter() - start
-    process.returncode = os.waitstatus_to_exitcode(status)
-    if process.returncode != 0:
-        sys.exit(f"{program} {' '.join(args)} exited with {process.returncode}")
-    return output, wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+    code = os.waitstatus_to_exitcode(status)
+    if code != 0:
+        sys.exit(f"{program} {' '.join(args)} exited with {code}")
+    return output, wall, usage.ru_utime + usage.ru_stime
+
+
+def peak_memory(program, args):
+    """Returns the peak resident set in megabytes from an untimed run under /usr/bin/time, or None.
+
+    A child's own rusage would report the Python parent's pages it started from."""
+    if not os.path.exists("/usr/bin/time"):
+        return None
+    with tempfile.NamedTemporaryFile("r") as report:
+        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name, program, "convert"] + args,
+                       stdout=subprocess.DEVNULL, check=True)
+        return int(report.read().split()[-1]) / 1024
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build")
-    parser.add_argument("--rounds", type=int, default=5, help="pairs per case (a case whose literal run "
-                        "takes more than a second runs 3 pairs)")
+    parser.add_argument("--rounds", type=int, default=7, help="timed pairs per case (at most 3 where the "
+                        "literal run takes more than a second of CPU)")
     parser.add_argument("--filter", default="")
     options = parser.parse_args()
     fast = os.path.join(options.build, "bin", "vuna")
     literal = os.path.join(options.build, "bin", "vuna_reference")
     print(f"Paired whole-process runs, medians; load average at start {os.getloadavg()[0]:.1f}\n")
+    # Start-up alone: each program refusing an empty command line.
+    startup = {}
+    for program in (fast, literal):
+        times = []
+        for _ in range(21):
+            process = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            _, _, usage = os.wait4(process.pid, 0)
+            times.append(usage.ru_utime + usage.ru_stime)
+        startup[program] = statistics.median(times) * 1000
+    print(f"Start-up alone (CPU): vuna {startup[fast]:.2f} ms, vuna_reference {startup[literal]:.2f} ms\n")
     print("| run | fast wall | literal wall | ratio | fast CPU | literal CPU | ratio | memory fast / literal"
           " | output | target |")
     print("|---|---|---|---|---|---|---|---|---|---|")
@@ -81,6 +108,8 @@ def main():
     for name, args, kind in CASES:
         if options.filter not in name:
             continue
+        # An untimed first pair warms the caches and measures the memory.
+        memory = {program: peak_memory(program, args) for program in (fast, literal)}
         samples = {fast: [], literal: []}
         outputs = {}
         rounds = options.rounds
@@ -88,25 +117,26 @@ def main():
         while pair < rounds:
             order = (fast, literal) if pair % 2 == 0 else (literal, fast)
             for program in order:
-                output, wall, cpu, memory = run_once(program, args)
+                output, wall, cpu = run_once(program, args)
                 outputs.setdefault(program, output)
                 if output != outputs[program]:
                     sys.exit(f"{program} printed different output on a second run of {name}")
-                samples[program].append((wall, cpu, memory))
-            if pair == 0 and samples[literal][0][0] > 1.0:
+                samples[program].append((wall, cpu))
+            if pair == 0 and samples[literal][0][1] > 1.0:
                 rounds = min(rounds, 3)
             pair += 1
         same = outputs[fast] == outputs[literal]
-        med = {p: [statistics.median(s[i] for s in samples[p]) for i in range(3)] for p in samples}
+        med = {p: [statistics.median(s[i] for s in samples[p]) for i in range(2)] for p in samples}
         wall_ratio = med[literal][0] / med[fast][0]
-        cpu_ratio = med[literal][1] / max(med[fast][1], 1e-4)
-        met = same and wall_ratio >= TARGET[kind]
+        cpu_ratio = med[literal][1] / med[fast][1]
+        # The CPU time is the figure that the load of the shared machine disturbs least.
+        met = same and cpu_ratio >= TARGET[kind]
         all_met = all_met and met
+        mem = " / ".join("-" if memory[p] is None else f"{memory[p]:.1f}" for p in (fast, literal))
         print(f"| {name} | {med[fast][0] * 1000:.1f} ms | {med[literal][0] * 1000:.0f} ms | "
               f"{wall_ratio:.0f}x | {med[fast][1] * 1000:.1f} ms | {med[literal][1] * 1000:.0f} ms | "
-              f"{cpu_ratio:.0f}x | {med[fast][2] / 1024:.1f} / {med[literal][2] / 1024:.1f} MB | "
-              f"{'same' if same else 'DIFFERENT'} | {TARGET[kind]}x {'met' if met else 'MISSED'} |",
-              flush=True)
+              f"{cpu_ratio:.0f}x | {mem} MB | {'same' if same else 'DIFFERENT'} | "
+              f"{TARGET[kind]}x {'met' if met else 'MISSED'} |", flush=True)
     return 0 if all_met else 1
 
 

@@ -39,8 +39,11 @@ public:
     // matches: the same lines as neighbours(line(index), ...), without decoding the line.
     void neighboursOf(int index, int radius, std::vector<Neighbour>& out) const;
     // Appends to `out` the indices of the expanded lines that differ from expanded line `index` in at most
-    // `radius` (0-2) matches, the line itself first.
+    // `radius` matches, the line itself first.
     void ballOf(int index, int radius, std::vector<int>& out) const;
+    // Appends to `out` the indices after `index` of the expanded lines that differ from expanded line `index`
+    // in at most `radius` matches.
+    void laterInBall(int index, int radius, std::vector<int>& out) const;
 
 private:
     struct Position {
@@ -51,18 +54,21 @@ private:
         std::array<int, 3> digitOfChoice;
     };
     struct Walk;
+    struct Steps;
 
     void nearInGrid(const std::array<int, kMatchCount>& choice, int radius,
                     std::vector<Neighbour>& out) const;
+    int choiceAt(int index, int position) const;
     void choicesOf(int index, std::array<int, kMatchCount>& choice) const;
+    Steps stepsOf(int index) const;
 
     std::array<int, kMatchCount> m_order{};
     std::vector<Position> m_positions;             // the multiple matches in run order
     std::array<int, kMatchCount> m_singleDigit{};  // code digit of each single match, 0 for a multiple one
     std::vector<LineCode> m_lines;
-    // Each line's choice at each multiple position, one byte each, so that the lines near a line are found
-    // without decoding it.
-    std::vector<std::uint8_t> m_choices;
+    // Each line's choice at each multiple position, two bits each (position p at bit 2p), so that the lines
+    // near a line are found without decoding its code.
+    std::vector<std::uint32_t> m_choices;
 };
 
 }  // namespace vuna

@@ -1,6 +1,11 @@
 #include "engine/conversion/GreedyCover.h"
 
 namespace vuna {
+namespace {
+
+constexpr int kUnknown = -1;
+
+}  // namespace
 
 GreedyCover::GreedyCover(const Expansion& expansion, int radius, std::vector<LineCode>& kept,
                          std::vector<std::uint8_t>& state)
@@ -20,25 +25,21 @@ GreedyCover::GreedyCover(const Expansion& expansion, int radius, std::vector<Lin
     }
     m_next[last] = size;
     m_previous[size] = last;
-    if (size == 0)
+    if (size - uncovered >= uncovered) {
+        m_uncoveredNear.assign(static_cast<std::size_t>(size), kUnknown);
         return;
-    // Every ball in the grid has the same size, so the counts start from it when few lines are covered
-    // (A2 and A3), and are counted directly when few are uncovered (after the thinning).
+    }
+    // Few lines covered (A2 and A3 start from one line): every ball in the grid has the same size, so all
+    // counts start from it, less the covered lines.
     expansion.ballOf(0, radius, m_ball);
-    const int ballSize = static_cast<int>(m_ball.size());
-    const bool fewCovered = size - uncovered < uncovered;
-    m_uncoveredNear.assign(static_cast<std::size_t>(size), fewCovered ? ballSize : 0);
-    for (int x = 0; x < size; ++x) {
-        if ((m_state[x] != 0) != fewCovered)
+    m_uncoveredNear.assign(static_cast<std::size_t>(size), static_cast<int>(m_ball.size()));
+    for (int y = 0; y < size; ++y) {
+        if (m_state[y] == 0)
             continue;
         m_ball.clear();
-        expansion.ballOf(x, radius, m_ball);
-        for (int j : m_ball) {
-            if (fewCovered)
-                --m_uncoveredNear[j];
-            else
-                m_uncoveredNear[x] += m_state[j] == 0 ? 1 : 0;
-        }
+        expansion.ballOf(y, radius, m_ball);
+        for (int j : m_ball)
+            --m_uncoveredNear[j];
     }
 }
 
@@ -57,7 +58,7 @@ bool GreedyCover::step(RunControl& control) {
         if (control.poll())
             return false;
         // The candidate itself is uncovered and does not count towards its gain.
-        const int gain = m_uncoveredNear[x] - 1;
+        const int gain = uncoveredNear(x) - 1;
         if (gain > bestGain) {
             best = x;
             bestGain = gain;
@@ -77,6 +78,20 @@ bool GreedyCover::step(RunControl& control) {
     return true;
 }
 
+// Otherwise counted when a line is first a candidate: a search of few steps (the improved H conversion
+// after a thinning) never looks at most lines.
+int GreedyCover::uncoveredNear(int x) {
+    if (m_uncoveredNear[x] == kUnknown) {
+        m_ball.clear();
+        m_expansion.ballOf(x, m_radius, m_ball);
+        int count = 0;
+        for (int j : m_ball)
+            count += m_state[j] == 0 ? 1 : 0;
+        m_uncoveredNear[x] = count;
+    }
+    return m_uncoveredNear[x];
+}
+
 void GreedyCover::addLine(int x) {
     m_kept[x] = m_expansion.line(x);
     cover(x);
@@ -91,8 +106,10 @@ void GreedyCover::cover(int x) {
     m_previous[m_next[x]] = m_previous[x];
     m_ball.clear();
     m_expansion.ballOf(x, m_radius, m_ball);
-    for (int j : m_ball)
-        --m_uncoveredNear[j];
+    for (int j : m_ball) {
+        if (m_uncoveredNear[j] != kUnknown)
+            --m_uncoveredNear[j];
+    }
 }
 
 }  // namespace vuna

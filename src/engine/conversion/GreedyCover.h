@@ -9,9 +9,9 @@
 namespace vuna {
 
 // The greedy steps of the A conversion: each step evaluates the first uncovered lines and adds the one
-// that covers the most uncovered lines within the radius. Every line's count of uncovered lines near it is
-// kept up to date as lines become covered, so a step costs its candidates and the lines it covers, never
-// a scan of the expansion.
+// that covers the most uncovered lines within the radius. A line's count of uncovered lines near it is
+// counted once and then kept up to date as lines become covered (each line is covered once), so a step
+// costs its candidates and the lines it covers, never a scan of the expansion.
 class GreedyCover {
 public:
     // Starts from the cover states after the marking (0 uncovered, 2 covered); `kept` and `state` are
@@ -27,6 +27,7 @@ public:
     bool step(RunControl& control);
 
 private:
+    int uncoveredNear(int x);
     void addLine(int x);
     void cover(int x);
 
@@ -34,9 +35,10 @@ private:
     int m_radius;
     std::vector<LineCode>& m_kept;
     std::vector<std::uint8_t>& m_state;
-    std::vector<int> m_uncoveredNear;  // per uncovered line: the uncovered lines in its ball, itself included
-    std::vector<int> m_next;           // the uncovered lines as a list in index order; the expansion's size
-    std::vector<int> m_previous;       // is the list's head and end
+    // Per uncovered line once asked for: the uncovered lines in its ball, itself included.
+    std::vector<int> m_uncoveredNear;
+    std::vector<int> m_next;      // the uncovered lines as a list in index order; the expansion's size
+    std::vector<int> m_previous;  // is the list's head and end
     std::vector<int> m_candidates;
     std::vector<int> m_ball;
     std::vector<int> m_coverBall;

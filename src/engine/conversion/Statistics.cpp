@@ -10,16 +10,19 @@ namespace vuna {
 bool countWins(const Expansion& expansion, const std::vector<LineCode>& kept, ConversionStats& stats,
                RunControl& control) {
     const int size = expansion.size();
-    // Kept lines agreeing in 13, 12 and 11 matches with each result.
-    std::vector<std::array<std::int32_t, 3>> agreeing(static_cast<std::size_t>(size), {0, 0, 0});
+    // Kept lines agreeing in 13, 12 and 11 matches with each result, counted up to 255: the figures only ask
+    // whether a count is 0 and whether the sum exceeds 4, and a byte each keeps the table small.
+    std::vector<std::array<std::uint8_t, 3>> agreeing(static_cast<std::size_t>(size), {0, 0, 0});
     std::vector<Neighbour> near;
     for (LineCode line : kept) {
         if (line == kNoLine)
             continue;
         near.clear();
         expansion.neighbours(line, 2, near);
-        for (const Neighbour& n : near)
-            ++agreeing[n.index][n.distance];
+        for (const Neighbour& n : near) {
+            std::uint8_t& count = agreeing[n.index][n.distance];
+            count = count == 255 ? count : static_cast<std::uint8_t>(count + 1);
+        }
     }
     stats.kkk = size;
     stats.ke5 = stats.ke6 = stats.ke7 = 0;
@@ -35,7 +38,7 @@ bool countWins(const Expansion& expansion, const std::vector<LineCode>& kept, Co
         } else if (c > 0) {
             ++stats.ke7;
         }
-        const int s = a + b + c;
+        const int s = int{a} + int{b} + int{c};
         if (s >= 2)
             ++stats.multiWins[s > 4 ? 3 : s - 2];
     }

@@ -113,13 +113,16 @@ TEST(Expansion, TheBallOfAnIndexHoldsTheSameLinesAsTheBallOfItsCode) {
                 }
                 std::sort(found.begin(), found.end());
                 EXPECT_EQ(found, expected) << "round " << round << " radius " << radius;
-                if (radius > 2)
-                    continue;
                 ball.clear();
                 expansion.ballOf(index, radius, ball);
                 ASSERT_EQ(ball.front(), index);
                 std::sort(ball.begin(), ball.end());
                 EXPECT_EQ(ball, expected) << "round " << round << " radius " << radius;
+                ball.clear();
+                expansion.laterInBall(index, radius, ball);
+                std::sort(ball.begin(), ball.end());
+                expected.erase(expected.begin(), std::upper_bound(expected.begin(), expected.end(), index));
+                EXPECT_EQ(ball, expected) << "round " << round << " radius " << radius << " later lines";
             }
         }
     }
