@@ -315,6 +315,8 @@ void Expansion::ballOf(int index, int radius, std::vector<int>& out) const {
     out.resize(start + 1 + static_cast<std::size_t>(steps.changeCount(radius)));
     int* at = out.data() + start;
     *at++ = index;
+    if (radius == 0)
+        return;
     if (radius > 2) {
         steps.changes(0, index, radius, at);
         return;
