@@ -64,7 +64,7 @@ Expansion::Expansion(const ForecastSheet& sheet) : m_order(matchOrder(sheet)) {
             m_singleDigit[match] = codeDigitOfColumn(columns[0]);
             continue;
         }
-        Position position{match, static_cast<int>(columns.size()), 1, {-1, -1, -1, -1}, {0, 0, 0}};
+        Position position{match, static_cast<int>(columns.size()), 1, {-1, -1, -1, -1}, {0, 0, 0}, {}};
         for (int k = 0; k < position.radix; ++k) {
             position.digitOfChoice[k] = codeDigitOfColumn(columns[k]);
             position.choiceOfDigit[position.digitOfChoice[k]] = k;
@@ -75,6 +75,13 @@ Expansion::Expansion(const ForecastSheet& sheet) : m_order(matchOrder(sheet)) {
     for (auto it = m_positions.rbegin(); it != m_positions.rend(); ++it) {
         it->stride = size;
         size *= it->radix;
+        for (int own = 0; own < it->radix; ++own) {
+            int k = 0;
+            for (int c = 0; c < it->radix; ++c) {
+                if (c != own)
+                    it->stepsFrom[own][k++] = (c - own) * it->stride;
+            }
+        }
     }
     LineCode base = 0;
     for (int m = 0; m < kMatchCount; ++m) {
@@ -277,13 +284,11 @@ struct Expansion::Steps {
 Expansion::Steps Expansion::stepsOf(int index) const {
     Steps steps;
     steps.positions = static_cast<int>(m_positions.size());
+    const std::uint32_t choices = m_choices[index];
     for (int p = 0; p < steps.positions; ++p) {
         const Position& position = m_positions[p];
-        const int own = choiceAt(index, p);
-        for (int c = 0; c < position.radix; ++c) {
-            if (c != own)
-                steps.step[p][steps.count[p]++] = (c - own) * position.stride;
-        }
+        steps.step[p] = position.stepsFrom[(choices >> (2 * p)) & 3u];
+        steps.count[p] = position.radix - 1;
     }
     return steps;
 }
@@ -321,13 +326,16 @@ void Expansion::ballOf(int index, int radius, std::vector<int>& out) const {
         steps.changes(0, index, radius, at);
         return;
     }
-    // Radius 1 and 2, the balls of the greedy steps, without recursion.
+    // Radius 1 and 2, the balls of the greedy steps and the statistics, without recursion and by distance.
+    for (int p = 0; p < steps.positions; ++p) {
+        for (int a = 0; a < steps.count[p]; ++a)
+            *at++ = index + steps.step[p][a];
+    }
+    if (radius == 1)
+        return;
     for (int p = 0; p < steps.positions; ++p) {
         for (int a = 0; a < steps.count[p]; ++a) {
             const int once = index + steps.step[p][a];
-            *at++ = once;
-            if (radius == 1)
-                continue;
             for (int q = p + 1; q < steps.positions; ++q) {
                 for (int b = 0; b < steps.count[q]; ++b)
                     *at++ = once + steps.step[q][b];

@@ -39,7 +39,8 @@ public:
     // matches: the same lines as neighbours(line(index), ...), without decoding the line.
     void neighboursOf(int index, int radius, std::vector<Neighbour>& out) const;
     // Appends to `out` the indices of the expanded lines that differ from expanded line `index` in at most
-    // `radius` matches, the line itself first.
+    // `radius` matches, the line itself first; up to radius 2 the lines one match away come before those two
+    // matches away.
     void ballOf(int index, int radius, std::vector<int>& out) const;
     // Appends to `out` the indices after `index` of the expanded lines that differ from expanded line `index`
     // in at most `radius` matches.
@@ -52,6 +53,8 @@ private:
         int stride;
         std::array<int, 4> choiceOfDigit;  // by code digit; -1 for an unmarked outcome
         std::array<int, 3> digitOfChoice;
+        // By a line's own choice: the index steps to the position's other choices.
+        std::array<std::array<int, 2>, 3> stepsFrom;
     };
     struct Walk;
     struct Steps;

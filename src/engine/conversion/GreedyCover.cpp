@@ -1,9 +1,11 @@
 #include "engine/conversion/GreedyCover.h"
 
+#include <bit>
+
 namespace vuna {
 namespace {
 
-constexpr int kUnknown = -1;
+constexpr std::int16_t kUnknown = -1;
 
 }  // namespace
 
@@ -11,20 +13,14 @@ GreedyCover::GreedyCover(const Expansion& expansion, int radius, std::vector<Lin
                          std::vector<std::uint8_t>& state)
     : m_expansion(expansion), m_radius(radius), m_kept(kept), m_state(state) {
     const int size = expansion.size();
-    m_next.assign(static_cast<std::size_t>(size) + 1, size);
-    m_previous.assign(static_cast<std::size_t>(size) + 1, size);
-    int last = size;
+    m_uncovered.assign((static_cast<std::size_t>(size) + 63) / 64, 0);
     int uncovered = 0;
     for (int x = 0; x < size; ++x) {
-        if (m_state[x] != 0)
-            continue;
-        m_next[last] = x;
-        m_previous[x] = last;
-        last = x;
-        ++uncovered;
+        if (m_state[x] == 0) {
+            m_uncovered[x / 64] |= std::uint64_t{1} << (x % 64);
+            ++uncovered;
+        }
     }
-    m_next[last] = size;
-    m_previous[size] = last;
     if (size - uncovered >= uncovered) {
         m_uncoveredNear.assign(static_cast<std::size_t>(size), kUnknown);
         return;
@@ -32,7 +28,7 @@ GreedyCover::GreedyCover(const Expansion& expansion, int radius, std::vector<Lin
     // Few lines covered (A2 and A3 start from one line): every ball in the grid has the same size, so all
     // counts start from it, less the covered lines.
     expansion.ballOf(0, radius, m_ball);
-    m_uncoveredNear.assign(static_cast<std::size_t>(size), static_cast<int>(m_ball.size()));
+    m_uncoveredNear.assign(static_cast<std::size_t>(size), static_cast<std::int16_t>(m_ball.size()));
     for (int y = 0; y < size; ++y) {
         if (m_state[y] == 0)
             continue;
@@ -45,10 +41,22 @@ GreedyCover::GreedyCover(const Expansion& expansion, int radius, std::vector<Lin
 
 void GreedyCover::collect(bool fromEnd, int depth) {
     m_candidates.clear();
-    const int end = m_expansion.size();
-    const std::vector<int>& link = fromEnd ? m_previous : m_next;
-    for (int x = link[end]; x != end && static_cast<int>(m_candidates.size()) <= depth; x = link[x])
-        m_candidates.push_back(x);
+    const auto full = [&] { return static_cast<int>(m_candidates.size()) > depth; };
+    const int words = static_cast<int>(m_uncovered.size());
+    if (fromEnd) {
+        for (int w = words - 1; w >= 0 && !full(); --w) {
+            for (std::uint64_t bits = m_uncovered[w]; bits != 0 && !full();) {
+                const int bit = 63 - std::countl_zero(bits);
+                m_candidates.push_back(w * 64 + bit);
+                bits &= ~(std::uint64_t{1} << bit);
+            }
+        }
+    } else {
+        for (int w = 0; w < words && !full(); ++w) {
+            for (std::uint64_t bits = m_uncovered[w]; bits != 0 && !full(); bits &= bits - 1)
+                m_candidates.push_back(w * 64 + std::countr_zero(bits));
+        }
+    }
 }
 
 bool GreedyCover::step(RunControl& control) {
@@ -87,7 +95,7 @@ int GreedyCover::uncoveredNear(int x) {
         int count = 0;
         for (int j : m_ball)
             count += m_state[j] == 0 ? 1 : 0;
-        m_uncoveredNear[x] = count;
+        m_uncoveredNear[x] = static_cast<std::int16_t>(count);
     }
     return m_uncoveredNear[x];
 }
@@ -102,8 +110,7 @@ void GreedyCover::cover(int x) {
     if (m_state[x] != 0)
         return;
     m_state[x] = 2;
-    m_next[m_previous[x]] = m_next[x];
-    m_previous[m_next[x]] = m_previous[x];
+    m_uncovered[x / 64] &= ~(std::uint64_t{1} << (x % 64));
     m_ball.clear();
     m_expansion.ballOf(x, m_radius, m_ball);
     for (int j : m_ball) {

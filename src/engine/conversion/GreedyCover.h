@@ -35,10 +35,12 @@ private:
     int m_radius;
     std::vector<LineCode>& m_kept;
     std::vector<std::uint8_t>& m_state;
-    // Per uncovered line once asked for: the uncovered lines in its ball, itself included.
-    std::vector<int> m_uncoveredNear;
-    std::vector<int> m_next;      // the uncovered lines as a list in index order; the expansion's size
-    std::vector<int> m_previous;  // is the list's head and end
+    // Per uncovered line once asked for: the uncovered lines in its ball, itself included (at most 339
+    // within two matches).
+    std::vector<std::int16_t> m_uncoveredNear;
+    // The uncovered lines as bits, line x at bit x % 64 of word x / 64: a step finds its candidates a word at
+    // a time, and the run touches little memory.
+    std::vector<std::uint64_t> m_uncovered;
     std::vector<int> m_candidates;
     std::vector<int> m_ball;
     std::vector<int> m_coverBall;

@@ -116,6 +116,11 @@ TEST(Expansion, TheBallOfAnIndexHoldsTheSameLinesAsTheBallOfItsCode) {
                 ball.clear();
                 expansion.ballOf(index, radius, ball);
                 ASSERT_EQ(ball.front(), index);
+                for (std::size_t k = 1; radius <= 2 && k < ball.size(); ++k) {
+                    EXPECT_LE(lineDistance(expansion.line(index), expansion.line(ball[k - 1])),
+                              lineDistance(expansion.line(index), expansion.line(ball[k])))
+                        << "up to radius 2 the ball comes by distance";
+                }
                 std::sort(ball.begin(), ball.end());
                 EXPECT_EQ(ball, expected) << "round " << round << " radius " << radius;
                 ball.clear();
