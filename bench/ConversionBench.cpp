@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -135,10 +135,11 @@ void registerBenchmarks() {
     }
 }
 
+// The processor time of a run: on the shared machine the wall time mostly measures the other jobs.
 double seconds(const std::function<void()>& run) {
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     run();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 double median(std::vector<double> values) {
@@ -181,7 +182,8 @@ void compare(const char* what, const std::function<ConversionResult()>& fast,
 void compareWithReference() {
     const FixedClock clock;
     RunControl control;
-    std::printf("\nFast engine against the literal algorithms, in-process, %d pairs, medians:\n\n", g_rounds);
+    std::printf("\nFast engine against the literal algorithms, in-process CPU time, %d pairs, medians:\n\n",
+                g_rounds);
     std::printf("| run | fast | literal | speed-up | result |\n|---|---|---|---|---|\n");
     struct HCase {
         NamedSheet shape;
