@@ -6,6 +6,7 @@
 #include "engine/conversion/SearchAvailability.h"
 #include "engine/forecast/SingleList.h"
 #include "engine/systems/SystemConversion.h"
+#include "engine/systems/SystemTables.h"
 
 namespace vuna {
 namespace {
@@ -135,6 +136,22 @@ Refusal conversionRefusal(const ConversionRequest& request) {
                                                       std::to_string(request.params.hLevel));
     }
     return {};
+}
+
+MethodAvailability methodAvailability(const ForecastGrid& grid, int hLevel) {
+    MethodAvailability available;
+    if (!everyMatchMarked(grid))
+        return available;
+    const MarkCounts counts = countMarks(grid);
+    const auto has = [&counts](SystemFamily family) {
+        return findSystem(family, counts.doubles, counts.triples) != nullptr;
+    };
+    available.bLeft = has(SystemFamily::kBLeft);
+    available.bRight = has(SystemFamily::kBRight);
+    available.newBLeft = has(SystemFamily::kNewBLeft);
+    available.newBRight = has(SystemFamily::kNewBRight);
+    available.search = searchConversionAvailable(counts, hLevel);
+    return available;
 }
 
 ConversionOutcome runConversion(const ConversionRequest& request, UniformSource& uniform, const Clock& clock,

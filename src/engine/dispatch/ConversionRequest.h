@@ -83,6 +83,21 @@ struct ConversionOutcome {
     int pageCount = 1;      // pages of the new list
 };
 
+// Which conversions a sheet can take at an HLevel: a stored system of each family, and the searches (HOk).
+// All off unless every match carries a mark.
+struct MethodAvailability {
+    bool bLeft = false;
+    bool bRight = false;
+    bool newBLeft = false;
+    bool newBRight = false;
+    bool search = false;
+
+    bool operator==(const MethodAvailability&) const = default;
+};
+
+// Returns the availability marks of the conversion panel for a grid.
+MethodAvailability methodAvailability(const ForecastGrid& grid, int hLevel);
+
 // Runs a request: checks it, then runs the method. The window and the command-line tool both call this.
 ConversionOutcome runConversion(const ConversionRequest& request, UniformSource& uniform, const Clock& clock,
                                 RunControl& control);

@@ -97,5 +97,29 @@ TEST(ConversionRequest, AListOfMoreThan1500LinesIsReportedButNotGiven) {
     EXPECT_FALSE(outcome.newList.has_value());
 }
 
+TEST(ConversionRequest, AvailabilityFollowsTheStoredSystemsAndTheSearchRange) {
+    struct Case {
+        const char* sheet;
+        int hLevel;
+        MethodAvailability expected;  // bLeft, bRight, newBLeft, newBRight, search
+    };
+    const Case cases[] = {
+        {"10,10,102,102,102,102,102,1,1,1,1,1,1", 1, {false, false, false, false, true}},  // W2T5
+        {"10,10,10,1,1,1,1,1,1,1,1,1,1", 1, {true, false, false, false, true}},            // W3
+        {"10,10,10,10,10,1,1,1,1,1,1,1,1", 1, {true, true, true, false, true}},            // W5
+        {"10,10,10,10,10,10,10,10,10,10,10,10,10", 16, {false, true, false, true, true}},  // W13, S 26
+        {"10,10,10,10,10,10,10,10,10,10,10,10,10", 17, {false, true, false, true, false}},
+        {"102,102,102,102,102,102,102,102,10,10,1,1,1", 8, {false, true, false, false, true}},  // W2T8, S 28
+        {"102,102,102,102,102,102,102,102,10,10,1,1,1", 9, {false, true, false, false, false}},
+        {"102,102,102,102,102,102,102,102,102,1,1,1,10", 18, {false, true, false, false, false}},  // S 29
+        {"1,1,1,1,1,1,1,1,1,1,1,1,1", 1, {}},
+        {"10,10,10,1,1,1,1,1,1,1,1,1,", 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sheet) + " level " + std::to_string(c.hLevel));
+        EXPECT_EQ(methodAvailability(sheetOf(c.sheet).grid, c.hLevel), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace vuna
