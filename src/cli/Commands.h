@@ -12,5 +12,7 @@ int runEvaluate(const std::vector<std::string>& args);
 int runCheck(const std::vector<std::string>& args);
 int runSystems(const std::vector<std::string>& args);
 int runResults(const std::vector<std::string>& args);
+// Shows a forecast or pattern file, or applies a pattern file to a sheet.
+int runFile(const std::vector<std::string>& args);
 
 }  // namespace vuna::cli

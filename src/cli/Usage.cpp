@@ -42,6 +42,16 @@ const std::vector<CommandHelp>& commandTable() {
          "vuna results prizes [--data FILE]",
          "  --data FILE          the results history (default vuna.dat in the current folder)\n"
          "  --card FILE          the match card (default siai.txt in the current folder)\n"},
+        {"file",
+         "vuna file show FILE.vnp|FILE.pat [--json]\n"
+         "vuna file apply FILE.pat --sheet SHEET [--random] [--seed N] [--json]",
+         "show: the fields of a forecast (.vnp) or pattern (.pat) file, its list and match card;\n"
+         "      a file that stops early is shown as far as it was read, then exits 2.\n"
+         "apply: the pattern on a sheet with the same W and T, printed as convert prints a list.\n"
+         "  --sheet SHEET        the sheet, as for convert\n"
+         "  --random             exchange the rows of matches with equal marks at random\n"
+         "  --seed N             seed of the random generator (default: the clock)\n"
+         "  --json               print a JSON object instead of the lines\n"},
     };
     return kTable;
 }
