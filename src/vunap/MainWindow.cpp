@@ -53,7 +53,7 @@ struct MainWindowAreas {
           winCheck(state, list),
           settingsPanel(state),
           files(state, {panel, messages, list, sheet, countMarks}, names, winCheck),
-          printPanel(state, {}),
+          printPanel(state),
           modeSwitch(state, {panel, messages, list, sheet, countMarks}, winCheck) {
         listPresses.onWinCheckPage([this] { winCheck.recheckAfterPageChange(); });
     }

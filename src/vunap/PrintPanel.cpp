@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "engine/conversion/WinCheck.h"
+#include "engine/forecast/SingleList.h"
+#include "surface/JobPrinter.h"
+
 namespace vunap {
 namespace {
 
@@ -106,18 +110,17 @@ void PrintPanel::press(int button, int x, int y) {
     vuna::Settings& settings = m_state.settings;
     const bool right = button == kRightButton;
     if (between(30, y, 58)) {
-        SheetChoice choice;
+        vuna::SheetChoice choice;
         if (between(4, x, 35))
-            choice = SheetChoice::kFirstTen;
+            choice = vuna::SheetChoice::kFirstTen;
         else if (between(35, x, 73))
-            choice = SheetChoice::kSecondTen;
+            choice = vuna::SheetChoice::kSecondTen;
         else if (between(73, x, 95))
-            choice = SheetChoice::kAll;
+            choice = vuna::SheetChoice::kAll;
         else
             return;
         m_state.playSound(2);
-        if (m_printing.markSheets)
-            m_printing.markSheets(choice);
+        printMarkSheets(choice);
         closePopup(m_state);
         return;
     }
@@ -148,9 +151,31 @@ void PrintPanel::ok() {
     if (m_state.printKind != 0 || !m_state.busy)
         return;
     m_state.playSound(2);
-    if (m_printing.list)
-        m_printing.list();
+    printList();
     closePopup(m_state);
+}
+
+void PrintPanel::printList() {
+    const MainWindowState& s = m_state;
+    const std::vector<vuna::SingleLine> lines = vuna::linesOfText(s.listText());
+    const std::string card = s.textBox(ControlId::T2).text();
+    if (s.workMode == WorkMode::kForecast) {
+        print({vuna::listPrintJob(lines, card)});
+        return;
+    }
+    const vuna::WinCheckCounts counts = vuna::checkLines(s.document.sheet.grid, lines);
+    print({vuna::winCheckPrintJob(lines, counts.hitCounts, counts.prizes, s.winCheck.kind == 2, card)});
+}
+
+void PrintPanel::printMarkSheets(vuna::SheetChoice choice) {
+    const MainWindowState& s = m_state;
+    print(vuna::markSheetJobs(vuna::linesOfText(s.listText()), s.document.currentPage, s.document.pageCount,
+                              choice, vuna::markSheetOptions(s.settings)));
+}
+
+void PrintPanel::print(const std::vector<vuna::PrintJob>& jobs) {
+    if (!vuna::printJobs(m_state.platform(), jobs).ok)
+        m_state.platform().refuse();
 }
 
 void PrintPanel::cancel() {

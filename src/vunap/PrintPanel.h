@@ -1,25 +1,15 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/printing/PrintLayout.h"
 #include "vunap/MainWindowState.h"
 
 namespace vunap {
-
-// Which sheets of ten lines mark-sheet printing takes.
-enum class SheetChoice { kFirstTen, kSecondTen, kAll };
 
 // The confirmation panel of "印刷" and "マーク印刷" on the pop-up area P3: "本当に印刷してもいいですか？",
 // and for mark sheets the choice of sheets, the draw number and its two markings.
 class PrintPanel {
 public:
-    // What the panel asks to print once the user confirms.
-    struct Printing {
-        std::function<void()> list;  // list or win-check printing
-        std::function<void(SheetChoice)> markSheets;
-    };
-
-    PrintPanel(MainWindowState& state, Printing printing) : m_state(state), m_printing(std::move(printing)) {}
+    explicit PrintPanel(MainWindowState& state) : m_state(state) {}
 
     // "印刷" (kind 0) or "マーク印刷" (kind 1); refused with two beeps when there is nothing to print.
     void open(int kind);
@@ -36,9 +26,13 @@ private:
     bool refused(int kind) const;
     void drawMarkPanel();
     void drawMarkValues();
+    // Prints the list (with its hit counts while checking wins), or the chosen mark sheets.
+    void printList();
+    void printMarkSheets(vuna::SheetChoice choice);
+    // Sends the jobs to the printer; a failure is answered with two beeps.
+    void print(const std::vector<vuna::PrintJob>& jobs);
 
     MainWindowState& m_state;
-    Printing m_printing;
 };
 
 }  // namespace vunap

@@ -93,5 +93,29 @@ TEST(PrintPanel, MarkPanelStepsTheDrawNumberWithinItsLimitsAndTogglesItsMarks) {
     EXPECT_EQ(panel.height(), 73);
 }
 
+TEST(PrintPanel, OkPrintsTheListAndAChoicePrintsMarkSheetsOrBeepsWhenThePrinterFails) {
+    VunapHarness w;
+    w.markSheet("1,1,1,1,1,1,1,1,1,1,1,1,1");
+    for (int k = 0; k < 15; ++k)
+        w.window.click(ControlId::CB1_1);
+    w.window.click(ControlId::CB1_2);
+    w.window.click(ControlId::PC1_0);  // OK
+    EXPECT_EQ(w.memory.platform.printedDocuments(), 1);
+    ASSERT_FALSE(w.memory.platform.printedPages().empty());
+    EXPECT_FALSE(w.memory.picture(ControlId::P3).visible());
+
+    w.window.click(ControlId::CB1_3);
+    w.window.mouseDown(ControlId::P3, kLeftButton, 80, 40);  // 全部: two sheets for 15 lines
+    EXPECT_EQ(w.memory.platform.printedDocuments(), 3);
+    EXPECT_FALSE(w.state().busy);
+
+    w.memory.platform.printer = vuna::FakePrinter::kMissing;
+    w.memory.platform.resetRecords();
+    w.window.click(ControlId::CB1_2);
+    w.window.click(ControlId::PC1_0);
+    EXPECT_EQ(w.memory.platform.beeps(), 2);
+    EXPECT_FALSE(w.memory.picture(ControlId::P3).visible()) << "the panel closes all the same";
+}
+
 }  // namespace
 }  // namespace vunap
