@@ -9,7 +9,7 @@
 namespace {
 
 // Bad usage gets one line like any other bad input; it lists the commands to choose from.
-constexpr const char* kCommandList = "commands: convert, evaluate, check, systems, results";
+constexpr const char* kCommandList = "commands: convert, evaluate, check, systems, results, cover";
 
 }  // namespace
 
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     using namespace vuna::cli;
     const std::map<std::string, int (*)(const std::vector<std::string>&)> commands = {
         {"convert", runConvert}, {"evaluate", runEvaluate}, {"check", runCheck},
-        {"systems", runSystems}, {"results", runResults},
+        {"systems", runSystems}, {"results", runResults},   {"cover", runCover},
     };
     if (argc < 2) {
         std::cerr << "vuna: missing command; " << kCommandList << '\n';
