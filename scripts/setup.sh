@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing the programs needs.
+# Installs every Debian package that building, running and testing the programs needs (the user guide is
+# rendered with python3-markdown; the packages and the install test need dpkg-dev, man-db,
+# desktop-file-utils and appstream).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -8,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic locales
   xvfb xauth
+  python3-markdown dpkg-dev man-db desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

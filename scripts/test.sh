@@ -12,6 +12,9 @@ cmake --build "$top/build-engine" -j "$(nproc)"
 bash "$top/scripts/build.sh" "$top/build"
 (cd "$top/build" && QT_QPA_PLATFORM=offscreen ctest -j "$(nproc)" --output-on-failure -LE slow)
 
+# The Debian packages build from the same tree (installing them needs root and a desktop: see README).
+bash "$top/scripts/package.sh" "$top/build/packages"
+
 # The engine's tests once more under the address and undefined-behaviour sanitizers: the readers take
 # any bytes, and the conversions index large tables.
 cmake -S "$top" -B "$top/build-sanitize" -G Ninja -DVUNA_WITH_QT=OFF -DVUNA_BUILD_BENCH=OFF \

@@ -8,8 +8,6 @@ namespace vuna::cli {
 // Each command takes the arguments after its name, prints its result and returns the exit code; bad
 // input and refusals are thrown as BadInput and Refused.
 int runConvert(const std::vector<std::string>& args);
-// The reduction-system methods of convert (b-left, b-right, newb-left, newb-right, named).
-int runSystemConvert(const std::string& method, const std::vector<std::string>& args);
 int runEvaluate(const std::vector<std::string>& args);
 int runCheck(const std::vector<std::string>& args);
 int runSystems(const std::vector<std::string>& args);

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <map>
 
 #include "cli/CliErrors.h"
 #include "cli/Commands.h"
@@ -6,57 +7,54 @@
 #include "cli/ConvertOptions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/UniformSource.h"
-#include "engine/conversion/AConversion.h"
-#include "engine/conversion/HConversion.h"
-#include "engine/conversion/SearchAvailability.h"
+#include "engine/dispatch/ConversionRequest.h"
 
 namespace vuna::cli {
+namespace {
+
+const std::map<std::string, ConversionMethod>& methods() {
+    static const std::map<std::string, ConversionMethod> kMethods = {
+        {"h", ConversionMethod::kH},
+        {"h-plus", ConversionMethod::kImprovedH},
+        {"a2", ConversionMethod::kA2},
+        {"a3", ConversionMethod::kA3},
+        {"b-left", ConversionMethod::kBLeft},
+        {"b-right", ConversionMethod::kBRight},
+        {"newb-left", ConversionMethod::kNewBLeft},
+        {"newb-right", ConversionMethod::kNewBRight},
+        {"named", ConversionMethod::kNamed},
+    };
+    return kMethods;
+}
+
+}  // namespace
 
 int runConvert(const std::vector<std::string>& args) {
     if (args.empty())
         throw BadInput("convert: missing METHOD");
-    const std::string& method = args[0];
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (method == "b-left" || method == "b-right" || method == "newb-left" || method == "newb-right" ||
-        method == "named") {
-        return runSystemConvert(method, rest);
-    }
-    if (method != "h" && method != "h-plus" && method != "a2" && method != "a3") {
-        throw BadInput("convert: unknown METHOD '" + method + "'");
-    }
-    const ConvertOptions options = parseConvertOptions(rest);
-    const ForecastSheet& sheet = options.sheet;
-    const ConversionParameters& params = options.params;
-    // The window starts the improved H conversion from the right click, always with accuracy first.
-    const bool accuracyFirst = method == "h-plus" || options.accuracyFirst;
-    StandardUniformSource random(options.seed);
-
-    if (!gridReadyForConversion(sheet.grid)) {
-        throw Refused("the sheet needs a mark in every match and at least one double or triple");
-    }
-    if (!searchConversionAvailable(countMarks(sheet.grid), params.hLevel)) {
-        throw Refused("the sheet is too large for this conversion at level " + std::to_string(params.hLevel));
-    }
+    const auto method = methods().find(args[0]);
+    if (method == methods().end())
+        throw BadInput("convert: unknown METHOD '" + args[0] + "'");
+    // The system methods check the options that only the searches use and then ignore them.
+    const ConvertOptions options =
+        parseConvertOptions(std::vector<std::string>(args.begin() + 1, args.end()));
+    ConversionRequest request;
+    request.method = method->second;
+    request.sheet = options.sheet;
+    request.params = options.params;
+    request.accuracyFirst = options.accuracyFirst;
+    StandardUniformSource uniform(options.seed);
     SystemClock clock;
     RunControl control;
-    ConversionResult result;
-    if (method == "h") {
-        result = runHConversion(sheet, params, random, clock, control);
-    } else {
-        const AVariant variant = method == "h-plus" ? AVariant::kImprovedH
-                                 : method == "a2"   ? AVariant::kA2
-                                                    : AVariant::kA3;
-        result = runAConversion(sheet, params, variant, accuracyFirst, random, clock, control);
-    }
-    if (result.status == RunStatus::kTooManyLines) {
-        throw Refused("the converted list would hold " + std::to_string(result.stats.ke5) +
+    const ConversionOutcome outcome = runConversion(request, uniform, clock, control);
+    if (outcome.status == ConversionStatus::kRefused)
+        throw Refused(outcome.refusal.reason);
+    if (outcome.status == ConversionStatus::kTooManyLines) {
+        throw Refused("the converted list would hold " + std::to_string(outcome.stats.ke5) +
                       " lines, more than 1500");
     }
-    std::vector<SingleLine> lines;
-    lines.reserve(result.lines.size());
-    for (LineCode code : result.lines)
-        lines.push_back(singleLineOf(code));
-    printConversion(std::cout, lines, result.stats, {0, 0}, options.json);
+    printConversion(std::cout, outcome.newList.value_or(std::vector<SingleLine>{}), outcome.stats,
+                    {outcome.systemCode.a, outcome.systemCode.b}, options.json);
     return kExitOk;
 }
 

@@ -7,8 +7,8 @@
 #include "cli/OptionParser.h"
 #include "cli/SheetArgument.h"
 #include "engine/base/Clock.h"
-#include "engine/conversion/ListEvaluation.h"
-#include "engine/conversion/SearchAvailability.h"
+#include "engine/base/UniformSource.h"
+#include "engine/dispatch/ConversionRequest.h"
 
 namespace vuna::cli {
 
@@ -19,19 +19,22 @@ int runEvaluate(const std::vector<std::string>& args) {
     const ForecastSheet sheet = parseSheet(options.required("--sheet"));
     const std::vector<SingleLine> lines = readListArgument(options.required("--list"));
     // As the window's probability button right after start-up: HLevel 1, no earlier search conversion.
-    if (!gridReadyForConversion(sheet.grid) || !searchConversionAvailable(countMarks(sheet.grid), 1)) {
+    ConversionRequest request;
+    request.method = ConversionMethod::kEvaluate;
+    request.sheet = sheet;
+    request.list.reserve(lines.size());
+    for (const SingleLine& line : lines)
+        request.list.push_back(lineCodeOf(line));
+    if (conversionRefusal(request)) {
         throw Refused(
             "the sheet cannot be evaluated: it needs a mark in every match, a double or triple, and "
             "2W + 3T of at most 28");
     }
-    std::vector<LineCode> codes;
-    codes.reserve(lines.size());
-    for (const SingleLine& line : lines)
-        codes.push_back(lineCodeOf(line));
+    StandardUniformSource uniform(0);
     SystemClock clock;
     RunControl control;
-    const ConversionResult result = evaluateList(sheet, codes, ConversionParameters{}, false, clock, control);
-    printEvaluation(std::cout, result.stats, options.has("--json"));
+    const ConversionOutcome outcome = runConversion(request, uniform, clock, control);
+    printEvaluation(std::cout, outcome.stats, options.has("--json"));
     return kExitOk;
 }
 

@@ -9,9 +9,20 @@ namespace vuna::cli {
 OptionParser::OptionParser(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
                            const std::set<std::string>& switches) {
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.size() < 2 || arg.rfind("--", 0) != 0) {
-            m_positional.push_back(arg);
+        const std::string& given = args[i];
+        if (given.size() < 2 || given.rfind("--", 0) != 0) {
+            m_positional.push_back(given);
+            continue;
+        }
+        // "--opt=value" is the same as "--opt value".
+        const std::size_t equals = given.find('=');
+        const std::string arg = given.substr(0, equals);
+        if (equals != std::string::npos) {
+            if (valueOptions.count(arg) == 0) {
+                throw BadInput(arg + (switches.count(arg) != 0 ? ": takes no value" : ": unknown option"));
+            }
+            if (!m_values.emplace(arg, given.substr(equals + 1)).second)
+                throw BadInput(arg + ": given twice");
             continue;
         }
         if (switches.count(arg) != 0) {

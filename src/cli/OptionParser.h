@@ -8,7 +8,8 @@
 
 namespace vuna::cli {
 
-// The options of one command: "--name VALUE" options, "--name" switches and plain arguments. Unknown
+// The options of one command: "--name VALUE" (or "--name=VALUE") options, "--name" switches and plain
+// arguments. Unknown
 // options, a missing value and a repeated option are bad input.
 class OptionParser {
 public:

@@ -27,6 +27,8 @@ public:
     std::string caption() const override { return m_caption.toStdString(); }
     void setVisible(bool visible) override { QWidget::setVisible(visible); }
     bool visible() const override { return !isHidden(); }
+    void setBackground(Rgb colour) override { setColours(colour, m_foreground); }
+    Rgb background() const override { return m_background; }
 
     void setColours(Rgb background, Rgb foreground);
     void setTransparent(bool transparent);

@@ -4,13 +4,12 @@
 
 namespace vuna {
 
-void scheduleScreenshot(QWidget& window, const QStringList& arguments) {
-    const qsizetype at = arguments.indexOf(QStringLiteral("--screenshot"));
-    if (at < 0 || at + 1 >= arguments.size())
+void scheduleScreenshot(QWidget& window, const std::optional<std::string>& file) {
+    if (!file)
         return;
-    const QString file = arguments[at + 1];
-    QTimer::singleShot(700, &window, [&window, file] {
-        window.grab().save(file);
+    const QString path = QString::fromStdString(*file);
+    QTimer::singleShot(700, &window, [&window, path] {
+        window.grab().save(path);
         window.close();
     });
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QStringList>
+#include <optional>
+#include <string>
+
 #include <QWidget>
 
 namespace vuna {
 
-// With "--screenshot FILE" among the arguments, saves a picture of the window shortly after it is shown
+// Given a file (the option "--screenshot FILE"), saves a picture of the window shortly after it is shown
 // and closes it (for the user guide and for looking at the window without a screen).
-void scheduleScreenshot(QWidget& window, const QStringList& arguments);
+void scheduleScreenshot(QWidget& window, const std::optional<std::string>& file);
 
 }  // namespace vuna

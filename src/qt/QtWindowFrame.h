@@ -21,6 +21,8 @@ public:
     void setOuterSize(int width, int height) override;
     int outerHeight() const override { return m_outer.height(); }
     int outerWidth() const { return m_outer.width(); }
+    void setBackground(Rgb colour) override;
+    Rgb background() const override;
     // The inside size an outer size leaves.
     static QSize insideSize(int outerWidth, int outerHeight);
 

@@ -1,21 +1,22 @@
 #include <QApplication>
-#include <QDir>
 
 #include "qt/QtFonts.h"
 #include "qt/QtFormBinding.h"
 #include "qt/QtFormWindow.h"
 #include "qt/QtPlatform.h"
+#include "qt/QtProgramStart.h"
 #include "qt/QtScreenshot.h"
 #include "qt/QtVunacForm.h"
 #include "vunac/AnalysisWindow.h"
 
 int main(int argc, char** argv) {
+    vuna::QtProgramStart start("vunac");
+    if (const auto code = start.answerWithoutWindow(argc, argv))
+        return *code;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vunac"));
+    if (const auto code = start.prepare())
+        return *code;
     vuna::installFontSubstitutes();
-
-    // The data files are read from the folder the program was started in.
-    const std::string appDir = QDir::currentPath().toStdString();
 
     vuna::QtPlatform platform;
     vuna::QtFormWindow window(vunac::formDescription());
@@ -28,9 +29,10 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
     };
 
-    analysis.start(appDir);
+    // The analysis program writes nothing, so a folder it cannot write is no concern of it.
+    analysis.start(start.folder().path());
     window.show();
 
-    vuna::scheduleScreenshot(window, QApplication::arguments());
+    vuna::scheduleScreenshot(window, start.options().screenshot);
     return QApplication::exec();
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "surface/Colour.h"
+
 namespace vuna {
 
 // A button or label whose caption and visibility the window logic changes.
@@ -12,6 +14,8 @@ public:
     virtual std::string caption() const = 0;
     virtual void setVisible(bool visible) = 0;
     virtual bool visible() const = 0;
+    virtual void setBackground(Rgb colour) = 0;
+    virtual Rgb background() const = 0;
 };
 
 // The window itself: its outer size in pixels.
@@ -20,6 +24,9 @@ public:
     virtual ~WindowFrame() = default;
     virtual void setOuterSize(int width, int height) = 0;
     virtual int outerHeight() const = 0;
+    // The colour of the window's own background, behind its controls.
+    virtual void setBackground(Rgb colour) = 0;
+    virtual Rgb background() const = 0;
 };
 
 }  // namespace vuna

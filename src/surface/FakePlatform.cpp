@@ -29,6 +29,12 @@ private:
 
 }  // namespace
 
+void FakePlatform::processPendingInput() {
+    ++m_pumps;
+    if (onPendingInput)
+        onPendingInput();
+}
+
 void FakePlatform::playSound(const std::string& path, bool asynchronous) {
     m_sounds.push_back({path, asynchronous});
 }

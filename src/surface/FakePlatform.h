@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -46,13 +47,15 @@ public:
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
     bool printerSetupDialog() override;
     std::unique_ptr<PrinterDocument> startPrinterDocument() override;
-    void processPendingInput() override { ++m_pumps; }
+    void processPendingInput() override;
     const Clock& clock() const override { return m_clock; }
     UniformSource& uniform() override { return m_uniform; }
 
     // Scripted answers, taken in order; an empty script cancels.
     std::deque<std::optional<std::string>> dialogAnswers;
     std::deque<bool> printerSetupAnswers;
+    // Called whenever the program lets pending input run: a test presses STOP from here.
+    std::function<void()> onPendingInput;
     // Programs that start (by path); every other start fails.
     std::set<std::string> startablePrograms;
 

@@ -44,6 +44,11 @@ const ControlSpec<Id>& findControl(std::span<const ControlSpec<Id>> layout, Id i
     throw std::out_of_range("no such control");
 }
 
+// Hit regions are open intervals: "x 2-41" takes a press when 2 < x < 41.
+constexpr bool between(int low, int value, int high) {
+    return low < value && value < high;
+}
+
 // Mouse buttons as the events deliver them.
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;

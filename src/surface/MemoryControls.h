@@ -34,10 +34,13 @@ public:
     std::string caption() const override { return m_caption; }
     void setVisible(bool visible) override { m_visible = visible; }
     bool visible() const override { return m_visible; }
+    void setBackground(Rgb colour) override { m_background = colour; }
+    Rgb background() const override { return m_background; }
 
 private:
     std::string m_caption;
     bool m_visible = true;
+    Rgb m_background = colours::kWhite;
 };
 
 // An in-memory window frame.
@@ -49,8 +52,11 @@ public:
     }
     int outerHeight() const override { return m_height; }
     int outerWidth() const { return m_width; }
+    void setBackground(Rgb colour) override { m_background = colour; }
+    Rgb background() const override { return m_background; }
 
 private:
+    Rgb m_background = colours::kWhite;
     int m_width = 0;
     int m_height = 0;
 };

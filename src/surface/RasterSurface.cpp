@@ -14,6 +14,17 @@ RasterSurface::RasterSurface(int width, int height, Rgb background)
       m_background(background),
       m_pixels(static_cast<std::size_t>(width) * height, background) {}
 
+void RasterSurface::resize(int width, int height) {
+    std::vector<Rgb> pixels(static_cast<std::size_t>(width) * height, m_background);
+    for (int y = 0; y < std::min(height, m_height); ++y) {
+        for (int x = 0; x < std::min(width, m_width); ++x)
+            pixels[static_cast<std::size_t>(y) * width + x] = pixel(x, y);
+    }
+    m_pixels = std::move(pixels);
+    m_width = width;
+    m_height = height;
+}
+
 void RasterSurface::plot(int x, int y, Rgb colour) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;

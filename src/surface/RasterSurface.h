@@ -41,6 +41,9 @@ public:
     bool visible() const override { return m_visible; }
     int textWidth(std::string_view utf8) const override;
 
+    // Gives the surface a new size; what was drawn stays where both sizes overlap, the rest is background.
+    void resize(int width, int height);
+
     // The texts still shown, in the order printed.
     const std::vector<PrintedText>& texts() const { return m_texts; }
     // The last text shown with its corner at (x, y), or nullptr.

@@ -43,10 +43,10 @@ bool HeaderArea::press(int button, int x) {
         return false;
     m_state.playSound(2);
     if (button == kLeftButton) {
-        m_state.sheet.markColumn(column);
+        m_state.document.sheet.markColumn(column);
         m_sheet.drawGrid();
     } else {
-        m_state.sheet.clearColumn(column);
+        m_state.document.sheet.clearColumn(column);
         m_sheet.drawCellsOnly();
     }
     return true;

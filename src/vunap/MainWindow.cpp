@@ -1,13 +1,19 @@
 #include "vunap/MainWindow.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <functional>
 
 #include "engine/files/TextFile.h"
+#include "vunap/ConversionController.h"
 #include "vunap/HeaderArea.h"
+#include "vunap/ListController.h"
 #include "vunap/MainWindowState.h"
 #include "vunap/MatchNameColumn.h"
-#include "vunap/MessageArea.h"
-#include "vunap/SheetArea.h"
+#include "vunap/ModeSwitch.h"
+#include "vunap/PrintPanel.h"
+#include "vunap/SettingsPanel.h"
 #include "vunap/SideColumn.h"
 
 namespace vunap {
@@ -16,25 +22,56 @@ namespace {
 constexpr const char* kSpreadsheetName = "vuna収支.xls";
 constexpr const char* kHelpProgram = "HELP.EXE";
 constexpr const char* kAnalysisProgram = "vunac";
+constexpr const char* kSettingsNotSaved = "フォルダに書き込めないため、設定は保存されません";
 constexpr vuna::Rgb kFileNameBand{30, 150, 170};
 // The settings panel does not open while the window is stretched for the duplicate view (8500 twips).
 constexpr int kTallestForSettings = 8500 / 15;
 
+// A settings file written before any level was chosen holds 0 for HLevel; the panel only runs and shows
+// levels within their ranges.
+void keepPanelValuesInRange(vuna::Settings& settings) {
+    settings.hLevel = std::clamp<std::uint8_t>(settings.hLevel, 1, 18);
+    settings.favouriteLevel = std::min<std::uint8_t>(settings.favouriteLevel, 9);
+    settings.searchDepth = std::clamp(settings.searchDepth, 0, 500);
+}
+
 }  // namespace
 
 struct MainWindowAreas {
-    explicit MainWindowAreas(MainWindowState& state)
-        : sheet(state), header(state, sheet), side(state), names(state), messages(state) {}
+    MainWindowAreas(MainWindowState& state, std::function<void()> countMarks)
+        : sheet(state),
+          header(state, sheet),
+          side(state),
+          names(state),
+          messages(state, state),
+          panel(state),
+          list(state),
+          conversions(state, {panel, messages, list, sheet, countMarks}),
+          listPresses(state, {panel, messages, list, sheet, countMarks}),
+          winCheck(state, list),
+          settingsPanel(state),
+          printPanel(state, {}),
+          modeSwitch(state, {panel, messages, list, sheet, countMarks}, winCheck) {
+        listPresses.onWinCheckPage([this] { winCheck.recheckAfterPageChange(); });
+    }
     SheetArea sheet;
     HeaderArea header;
     SideColumn side;
     MatchNameColumn names;
     MessageArea messages;
+    ConversionPanel panel;
+    PatternList list;
+    ConversionController conversions;
+    ListController listPresses;
+    WinCheckArea winCheck;
+    SettingsPanel settingsPanel;
+    PrintPanel printPanel;
+    ModeSwitch modeSwitch;
 };
 
 MainWindow::MainWindow(const WindowParts& parts)
     : m_state(std::make_unique<MainWindowState>(parts)),
-      m_areas(std::make_unique<MainWindowAreas>(*m_state)) {
+      m_areas(std::make_unique<MainWindowAreas>(*m_state, [this] { countMarks(); })) {
     m_state->textBox(ControlId::T2).onChange([this] {
         m_areas->names.showCard(m_state->textBox(ControlId::T2).text());
     });
@@ -50,13 +87,17 @@ void MainWindow::setProgramFolder(const std::string& folder) {
     m_state->programDir = folder;
 }
 
+void MainWindow::setUserGuide(const std::string& path) {
+    m_state->userGuide = path;
+}
+
 void MainWindow::start(const std::string& appDir) {
     MainWindowState& s = *m_state;
     s.parts.frame->setOuterSize(kWindowWidth, kWindowHeight);
     s.appDir = appDir;
-    s.currentPage = 1;
-    s.pageCount = 1;
-    s.lineCounter = 1;
+    s.document.currentPage = 1;
+    s.document.pageCount = 1;
+    s.conversion.lineCounter = 1;
     s.settings = vuna::Settings{};
     vuna::loadSettingsFile(s.appFile(vuna::kSettingsFileName), s.settings);
     if (s.settings.rememberSettings == 0) {
@@ -64,16 +105,21 @@ void MainWindow::start(const std::string& appDir) {
         s.settings.favouriteLevel = s.settings.startFavouriteLevel;
         s.settings.fixedMode = s.settings.startFixedMode;
     }
+    keepPanelValuesInRange(s.settings);
+    m_areas->panel.draw();
     m_areas->sheet.drawCellsOnly();
     s.textBox(ControlId::T2).setText(" \r\n");
     m_areas->side.drawEmpty();
     m_areas->header.draw();
     drawRuler(s.picture(ControlId::pt));
+    m_areas->list.drawEmpty();
     drawModeCaption(s.picture(ControlId::pxx), s.workMode);
 }
 
 void MainWindow::exit() {
     MainWindowState& s = *m_state;
+    // A search still running ends at its next step; its list is not wanted any more.
+    m_areas->conversions.requestStop();
     if (s.settings.rememberSettings == 0) {
         s.settings.hLevel = s.settings.startHLevel;
         s.settings.favouriteLevel = s.settings.startFavouriteLevel;
@@ -85,20 +131,50 @@ void MainWindow::exit() {
     s.platform().processPendingInput();
 }
 
+void MainWindow::warnSettingsNotSaved() {
+    m_areas->messages.showNotice(kSettingsNotSaved);
+}
+
 void MainWindow::countMarks() {
-    m_state->counts = vuna::countMarks(m_state->sheet.grid);
-    m_state->control(ControlId::L1).setCaption(vuna::markCaption(m_state->counts));
+    ForecastDocument& doc = m_state->document;
+    doc.counts = vuna::countMarks(doc.sheet.grid);
+    m_state->control(ControlId::L1).setCaption(vuna::markCaption(doc.counts));
 }
 
 void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
     switch (control) {
         case ControlId::P1:
-            if (m_areas->sheet.press(button, x, y))
+            if (m_areas->sheet.press(button, x, y)) {
                 countMarks();
+                m_areas->panel.updateAvailability();
+            }
             break;
         case ControlId::P5:
-            if (m_areas->header.press(button, x))
+            if (m_areas->header.press(button, x)) {
                 countMarks();
+                m_areas->panel.updateAvailability();
+            }
+            break;
+        case ControlId::P2:
+            if (m_state->workMode == WorkMode::kWinCheck)
+                m_areas->winCheck.pagePress(x, y);
+            else
+                m_areas->conversions.panelPress(button, x, y);
+            break;
+        case ControlId::MODD:
+            m_areas->modeSwitch.press(button);
+            break;
+        case ControlId::P3:
+            if (m_state->printKind == 2)
+                m_areas->settingsPanel.press(button, x, y);
+            else
+                m_areas->printPanel.press(button, x, y);
+            break;
+        case ControlId::pi2:
+            m_areas->listPresses.press(button, x, y);
+            break;
+        case ControlId::L2:
+            m_areas->conversions.lowerBoxPress(button, x, y);
             break;
         case ControlId::OLE1:
             spreadsheetPress(button);
@@ -109,78 +185,145 @@ void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
 }
 
 void MainWindow::click(ControlId control) {
+    if (control == ControlId::PC1_3) {
+        m_areas->listPresses.addLine();
+        return;
+    }
+    switch (control) {
+        case ControlId::PC1_0:
+            if (m_state->printKind == 2)
+                m_areas->settingsPanel.ok();
+            else
+                m_areas->printPanel.ok();
+            return;
+        case ControlId::PC1_1:
+            m_areas->printPanel.cancel();
+            return;
+        case ControlId::PC1_2:
+            m_areas->printPanel.printerSetup();
+            return;
+        default:
+            break;
+    }
     const int index = commandButtonIndex(control);
     if (index >= 0)
         commandButton(index);
 }
 
-void MainWindow::commandButton(int index) {
-    MainWindowState& s = *m_state;
-    if (s.busy)
-        return;
-    try {
-        switch (index) {
-            case 0:
-                if (s.duplicateView) {
-                    s.platform().refuse();
-                } else {
-                    clearAll();
-                }
-                break;
-            case 2:
-                if (s.duplicateView)
-                    s.platform().refuse();
-                break;
-            case 3:
-                if (s.duplicateView || s.workMode == WorkMode::kWinCheck)
-                    s.platform().refuse();
-                break;
-            case 4:
-                if (s.parts.frame->outerHeight() > kTallestForSettings)
-                    return;
-                break;
-            case 5:
-                startProgram(s.appFile(kHelpProgram));
-                s.playSound(2);
-                break;
-            case 6:
-                startProgram(
-                    vuna::joinPath(s.programDir.empty() ? s.appDir : s.programDir, kAnalysisProgram));
-                break;
-            default:
-                break;
-        }
-    } catch (const std::exception&) {
-        s.platform().refuse();
-    }
+// One command button: when it is refused with two beeps, when it does nothing at all, and what it does.
+struct CommandEntry {
+    bool (*refused)(const MainWindowState&);
+    bool (*ignored)(const MainWindowState&);
+    void (*handler)(MainWindow&, MainWindowState&);
+};
+
+namespace {
+
+bool never(const MainWindowState&) {
+    return false;
+}
+bool inDuplicateView(const MainWindowState& s) {
+    return s.duplicateView;
+}
+bool markPrintRefused(const MainWindowState& s) {
+    return s.duplicateView || s.workMode == WorkMode::kWinCheck;
+}
+// The settings panel does not open while the window is stretched for the duplicate view.
+bool windowTooTall(const MainWindowState& s) {
+    return s.parts.frame->outerHeight() > kTallestForSettings;
+}
+bool listFull(const MainWindowState& s) {
+    return s.document.pageCount >= 76;
 }
 
-void MainWindow::startProgram(const std::string& path) {
-    if (!m_state->platform().startProgram(path, m_state->appDir)) {
-        throw std::runtime_error("cannot start " + path);
+// The application folder's own help program where there is one, otherwise the installed user guide.
+bool startHelp(MainWindowState& s) {
+    const std::string program = s.appFile(kHelpProgram);
+    std::error_code ec;
+    if (s.userGuide.empty() || std::filesystem::exists(program, ec))
+        return s.platform().startProgram(program, s.appDir);
+    return s.platform().openDocument(s.userGuide);
+}
+
+// CB1(0) to CB1(6), by index.
+const std::array<CommandEntry, 7> kCommands = {
+    CommandEntry{inDuplicateView, never, [](MainWindow& w, MainWindowState&) { w.clearAll(); }},
+    CommandEntry{never, listFull, [](MainWindow& w, MainWindowState&) { w.stockOrCheck(); }},
+    CommandEntry{inDuplicateView, never, [](MainWindow& w, MainWindowState&) { w.openPrintPanel(0); }},
+    CommandEntry{markPrintRefused, never, [](MainWindow& w, MainWindowState&) { w.openPrintPanel(1); }},
+    CommandEntry{never, windowTooTall, [](MainWindow& w, MainWindowState&) { w.openSettings(); }},
+    CommandEntry{never, never,
+                 [](MainWindow&, MainWindowState& s) {
+                     if (!startHelp(s)) {
+                         s.platform().refuse();
+                         return;
+                     }
+                     s.playSound(2);
+                 }},
+    CommandEntry{never, never,
+                 [](MainWindow&, MainWindowState& s) {
+                     const std::string folder = s.programDir.empty() ? s.appDir : s.programDir;
+                     if (!s.platform().startProgram(vuna::joinPath(folder, kAnalysisProgram), s.appDir))
+                         s.platform().refuse();
+                 }},
+};
+
+}  // namespace
+
+void MainWindow::openPrintPanel(int kind) {
+    m_areas->printPanel.open(kind);
+}
+
+void MainWindow::openSettings() {
+    m_areas->settingsPanel.open();
+}
+
+void MainWindow::stockOrCheck() {
+    if (m_state->workMode == WorkMode::kForecast)
+        m_areas->listPresses.addLine();
+    else
+        m_areas->winCheck.start();
+}
+
+void MainWindow::commandButton(int index) {
+    MainWindowState& s = *m_state;
+    if (s.busy || index < 0 || index >= static_cast<int>(kCommands.size()))
+        return;
+    const CommandEntry& command = kCommands[index];
+    if (command.refused(s)) {
+        s.platform().refuse();
+        return;
     }
+    if (!command.ignored(s))
+        command.handler(*this, s);
 }
 
 void MainWindow::clearAll() {
     MainWindowState& s = *m_state;
+    ForecastDocument& doc = s.document;
     s.playSound(2);
-    s.listReady = false;
-    s.sheet.priority.clear();
+    doc.listReady = false;
+    doc.sheet.priority.clear();
     m_areas->messages.clear();
-    s.counts = {};
-    s.currentPage = 1;
-    s.pageCount = 1;
+    doc.counts = {};
+    m_areas->panel.updateAvailability();
+    doc.currentPage = 1;
+    doc.pageCount = 1;
     s.picture(ControlId::pi2).clear();
+    m_areas->list.drawEmpty();
     m_areas->side.drawEmpty();
     s.picture(ControlId::L2).fillBoxBy(0, 8, 93, 13, kFileNameBand);
-    s.sheet.priorityColumn = {};
+    doc.sheet.priorityColumn = {};
     s.textBox(ControlId::T1).setText("");
     if (s.workMode == WorkMode::kWinCheck)
         s.picture(ControlId::P2).clear();
-    s.sheet.clear();
+    else
+        m_areas->panel.draw();
+    doc.sheet.clear();
     m_areas->sheet.drawCellsOnly();
     s.control(ControlId::L1).setCaption("");
-    s.slots.clear();
+    doc.systemCode = {};
+    doc.lineSlots.clear();
 }
 
 void MainWindow::spreadsheetPress(int button) {
@@ -195,8 +338,16 @@ void MainWindow::spreadsheetPress(int button) {
         s.platform().openDocument(path);
 }
 
-void MainWindow::mouseMove(ControlId control, int, int) {
+void MainWindow::mouseMove(ControlId control, int x, int y) {
     const MainWindowState& s = *m_state;
+    if (control == ControlId::P2) {
+        m_areas->conversions.panelHover(x, y);
+        return;
+    }
+    if (control == ControlId::pi2) {
+        m_areas->listPresses.hover(y);
+        return;
+    }
     if (!s.clickInfo || s.busy || s.duplicateView)
         return;
     showHintFor(control);

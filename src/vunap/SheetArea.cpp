@@ -17,7 +17,7 @@ vuna::Surface& SheetArea::surface() const {
 }
 
 void SheetArea::drawCell(int match, int column) {
-    const bool marked = m_state.sheet.grid.marked(match, column);
+    const bool marked = m_state.document.sheet.grid.marked(match, column);
     surface().fillBoxBy(kCellPitch * column, kCellPitch * match, kCellSize, kCellSize,
                         vuna::paletteColour(marked ? kMarkedColour : kUnmarkedColour));
 }
@@ -25,7 +25,7 @@ void SheetArea::drawCell(int match, int column) {
 void SheetArea::drawFavourites(int match) {
     vuna::Surface& s = surface();
     for (int c = 0; c < vuna::kOutcomeCount; ++c) {
-        const vuna::FavouriteMark mark = m_state.sheet.favourites.at(match, c);
+        const vuna::FavouriteMark mark = m_state.document.sheet.favourites.at(match, c);
         if (mark == vuna::kNoMark)
             continue;
         s.setTextColour(vuna::paletteColour(kFavouriteTextColour));
@@ -34,12 +34,12 @@ void SheetArea::drawFavourites(int match) {
 }
 
 void SheetArea::drawPriority(int match) {
-    const int number = m_state.sheet.priority.numberOf(match);
+    const int number = m_state.document.sheet.priority.numberOf(match);
     if (number == 0)
         return;
     vuna::Surface& s = surface();
     s.setTextColour(vuna::paletteColour(kPriorityTextColour));
-    s.printAt(kCellPitch * m_state.sheet.priorityColumn[match] - 8, kCellPitch * match + 4,
+    s.printAt(kCellPitch * m_state.document.sheet.priorityColumn[match] - 8, kCellPitch * match + 4,
               std::to_string(number));
 }
 
@@ -75,7 +75,7 @@ bool SheetArea::press(int button, int x, int y) {
 }
 
 void SheetArea::pressForecast(int button, int match, int column) {
-    vuna::ForecastSheet& sheet = m_state.sheet;
+    vuna::ForecastSheet& sheet = m_state.document.sheet;
     if (button == kLeftButton) {
         sheet.toggleCell(match, column);
         m_state.playSound(2);
@@ -102,13 +102,13 @@ void SheetArea::pressForecast(int button, int match, int column) {
 
 void SheetArea::pressWinCheck(int button, int match, int column) {
     if (button == kLeftButton) {
-        m_state.sheet.setResult(match, column);
+        m_state.document.sheet.setResult(match, column);
         m_state.playSound(2);
         drawCellsOnly();
         return;
     }
     m_state.playSound(2);
-    m_state.sheet.clearResult(match);
+    m_state.document.sheet.clearResult(match);
     for (int c = 0; c < vuna::kOutcomeCount; ++c)
         drawCell(match, c);
 }

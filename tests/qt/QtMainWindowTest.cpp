@@ -3,11 +3,13 @@
 #include <QTest>
 
 #include "engine/files/Settings.h"
+#include "engine/forecast/Outcome.h"
 #include "qt/QtFormBinding.h"
 #include "qt/QtVunapForm.h"
 #include "support/TempFolder.h"
 #include "surface/FakePlatform.h"
 #include "vunap/MainWindow.h"
+#include "vunap/MainWindowState.h"
 
 namespace vunap {
 namespace {
@@ -78,6 +80,78 @@ TEST_F(QtMainWindowTest, HeaderPressesMarkAndClearAColumn) {
     EXPECT_EQ(shownOnSheet(49, 9), kUnmarked);
     EXPECT_EQ(shownOnSheet(9, 9), kMarked);
     EXPECT_EQ(caption(), "W0,T0(0)");
+}
+
+// Counts the near-black pixels (text, smoothed at its edges) in a rectangle of a control as painted.
+int countInk(QWidget* control, QRect area) {
+    const QImage image = control->grab().toImage();
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() < 80 && c.green() < 80 && c.blue() < 80;
+        }
+    }
+    return count;
+}
+
+TEST_F(QtMainWindowTest, ABConversionFillsTheListBoxAndThePatternList) {
+    const char* groups[] = {"10", "02", "102", "102"};
+    for (int m = 0; m < 13; ++m) {
+        const std::string digits = m < 4 ? groups[m] : "1";
+        for (const char d : digits)
+            press(ControlId::P1, Qt::LeftButton, QPoint(20 * vuna::columnOfDigit(d - '0') + 9, 20 * m + 9));
+    }
+    EXPECT_EQ(caption(), "W2,T2(10)");
+    press(ControlId::P2, Qt::LeftButton, QPoint(72, 30));   // fixed keys
+    press(ControlId::P2, Qt::LeftButton, QPoint(120, 10));  // Ｂ変換
+    const std::string list = window.textBox(static_cast<int>(ControlId::T1))->text();
+    EXPECT_EQ(list.substr(0, 28), " 1 1 1 0 0 0\r\n 0 0 2 0 2 2\r\n");
+    EXPECT_EQ(list.size(), 26u * 6 + 26);
+    // Six columns of the pattern list carry black digits, the seventh none.
+    QWidget* patterns = widget(ControlId::pi2);
+    EXPECT_GT(countInk(patterns, QRect(5 * 35 + 1, 0, 33, 155)), 20);
+    EXPECT_EQ(countInk(patterns, QRect(6 * 35 + 1, 0, 33, 155)), 0);
+    EXPECT_EQ(logic.state().document.lineSlots.usedCount(), 6);
+}
+
+TEST_F(QtMainWindowTest, StopEndsAnHConversionOnTheLargestSheetAndKeepsTheList) {
+    // W2T8: 26244 lines, the largest expansion the searches take.
+    press(ControlId::P5, Qt::LeftButton, QPoint(5, 20));
+    for (int m = 0; m < 10; ++m) {
+        press(ControlId::P1, Qt::LeftButton, QPoint(29, 20 * m + 9));
+        if (m < 8)
+            press(ControlId::P1, Qt::LeftButton, QPoint(49, 20 * m + 9));
+    }
+    ASSERT_EQ(caption(), "W2,T8(28)");
+    int pumps = 0;
+    platform.onPendingInput = [&] {
+        if (++pumps == 1)
+            press(ControlId::P2, Qt::LeftButton, QPoint(540, 18));
+    };
+    press(ControlId::P2, Qt::LeftButton, QPoint(120, 51));
+    platform.onPendingInput = nullptr;
+    EXPECT_GE(pumps, 1);
+    EXPECT_EQ(window.textBox(static_cast<int>(ControlId::T1))->text(), "");
+    EXPECT_FALSE(logic.state().busy);
+    EXPECT_EQ(logic.state().conversion.stats.kkk, 0) << "nothing of the stopped run is kept";
+}
+
+TEST_F(QtMainWindowTest, AWinCheckCountsTheStockedLinesAgainstTheResultsEntered) {
+    for (int m = 0; m < 13; ++m)
+        press(ControlId::P1, Qt::LeftButton, QPoint(9, 20 * m + 9));
+    press(ControlId::CB1_1, Qt::LeftButton, QPoint(5, 5));  // ストック
+    press(ControlId::CB1_1, Qt::LeftButton, QPoint(5, 5));
+    press(ControlId::MODD, Qt::LeftButton, QPoint(5, 5));
+    EXPECT_EQ(window.control(static_cast<int>(ControlId::CB1_1))->caption(), "当選判定");
+    for (int m = 0; m < 12; ++m)
+        press(ControlId::P1, Qt::LeftButton, QPoint(9, 20 * m + 9));
+    press(ControlId::P1, Qt::LeftButton, QPoint(49, 20 * 12 + 9));
+    press(ControlId::CB1_1, Qt::LeftButton, QPoint(5, 5));  // 当選判定
+    EXPECT_EQ(logic.state().winCheck.prizes.second, 2);
+    EXPECT_EQ(logic.state().winCheck.hitText, "1212");
+    // The totals are printed large on the white panel.
+    EXPECT_GT(countInk(widget(ControlId::P2), QRect(12, 31, 90, 25)), 30);
 }
 
 TEST_F(QtMainWindowTest, ClosingTheWindowWritesTheSettings) {

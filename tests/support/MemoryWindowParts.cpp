@@ -31,6 +31,11 @@ vunap::WindowParts MemoryWindowParts::parts() {
     for (auto& [id, c] : m_controls)
         parts.controls[id] = c.get();
     parts.frame = &frame;
+    parts.place = [this](vunap::ControlId id, int left, int top, int width, int height) {
+        placed[id] = {left, top, width, height};
+        if (auto picture = m_pictures.find(id); picture != m_pictures.end())
+            picture->second->resize(width, height);
+    };
     parts.platform = &platform;
     return parts;
 }

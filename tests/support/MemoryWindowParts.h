@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <span>
@@ -21,6 +22,8 @@ public:
     RasterSurface& picture(vunap::ControlId id) { return *m_pictures.at(id); }
     MemoryTextBox& textBox(vunap::ControlId id) { return *m_textBoxes.at(id); }
     MemoryControl& control(vunap::ControlId id) { return *m_controls.at(id); }
+    // Where each control was last placed by the window (left, top, width, height).
+    std::map<vunap::ControlId, std::array<int, 4>> placed;
     MemoryWindowFrame frame;
     FakePlatform platform;
 

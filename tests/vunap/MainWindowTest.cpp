@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, StartDrawsTheWindowInItsFirstState) {
     EXPECT_EQ(memory.picture(ControlId::P5).pixel(10, 30), paletteColour(10));
     EXPECT_EQ(memory.picture(ControlId::pi1).pixel(50, 90), (vuna::Rgb{255, 255, 80}));
     EXPECT_EQ(memory.control(ControlId::L1).caption(), "");
-    EXPECT_TRUE(window.state().sheet == vuna::ForecastSheet{});
+    EXPECT_TRUE(window.state().document.sheet == vuna::ForecastSheet{});
 }
 
 TEST_F(MainWindowTest, PressesMarkCellsSetFavouritesAndKeepTheCaptionInStep) {
@@ -67,11 +67,11 @@ TEST_F(MainWindowTest, PressesMarkCellsSetFavouritesAndKeepTheCaptionInStep) {
 
     pressCell(kLeftButton, 5, 1);
     EXPECT_EQ(sheet().textAt(41, 4), nullptr) << "a left press removes every mark text";
-    EXPECT_EQ(window.state().sheet.priority.count, 0);
+    EXPECT_EQ(window.state().document.sheet.priority.count, 0);
 }
 
 TEST_F(MainWindowTest, PressesAtTheEdgesWithTheMiddleButtonOrWhileBusyChangeNothing) {
-    const vuna::ForecastSheet before = window.state().sheet;
+    const vuna::ForecastSheet before = window.state().document.sheet;
     for (const auto& [x, y] : {std::pair{60, 5}, {61, 100}, {5, 260}, {30, 263}}) {
         window.mouseDown(ControlId::P1, kLeftButton, x, y);
         window.mouseDown(ControlId::P1, kRightButton, x, y);
@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, PressesAtTheEdgesWithTheMiddleButtonOrWhileBusyChangeNoth
     pressCell(kLeftButton, 3, 1);
     window.mouseDown(ControlId::P5, kLeftButton, 5, 5);
     window.click(ControlId::CB1_0);
-    EXPECT_TRUE(window.state().sheet == before);
+    EXPECT_TRUE(window.state().document.sheet == before);
     EXPECT_TRUE(memory.platform.sounds().empty());
     EXPECT_EQ(memory.platform.beeps(), 0);
 }
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, ClearEmptiesSheetListAndFileNameButKeepsTheCard) {
     memory.textBox(ControlId::T2).setText("浦和     柏        \r\n");
     memory.platform.resetRecords();
     window.click(ControlId::CB1_0);
-    EXPECT_TRUE(window.state().sheet == vuna::ForecastSheet{});
+    EXPECT_TRUE(window.state().document.sheet == vuna::ForecastSheet{});
     EXPECT_EQ(cellColour(2, 0), paletteColour(12));
     EXPECT_EQ(memory.textBox(ControlId::T1).text(), "");
     EXPECT_EQ(memory.textBox(ControlId::T2).text(), "浦和     柏        \r\n");
@@ -126,7 +126,9 @@ TEST_F(MainWindowTest, ClearEmptiesSheetListAndFileNameButKeepsTheCard) {
 
 TEST_F(MainWindowTest, HintsShowOnlyWhenSwitchedOnAndIdle) {
     window.mouseMove(ControlId::P1, 5, 5);
-    EXPECT_EQ(memory.picture(ControlId::pi2).textAt(150, 173), nullptr);
+    ASSERT_NE(memory.picture(ControlId::pi2).textAt(150, 173), nullptr);
+    EXPECT_EQ(memory.picture(ControlId::pi2).textAt(150, 173)->text, "●Ｂ変換（左）")
+        << "with hints off the topic row stays";
     window.state().clickInfo = true;
     window.mouseMove(ControlId::P1, 5, 5);
     ASSERT_NE(memory.picture(ControlId::pi2).textAt(150, 173), nullptr);
@@ -163,6 +165,35 @@ TEST_F(MainWindowTest, CommandButtonsStartProgramsOrRefuse) {
     EXPECT_EQ(memory.platform.beeps(), 4) << "settings stay silent, printing refuses";
 }
 
+TEST_F(MainWindowTest, TheHelpButtonPrefersTheFoldersHelpProgramOverTheUserGuide) {
+    window.setUserGuide("/usr/share/vuna/guide/user-guide.html");
+    window.click(ControlId::CB1_5);
+    EXPECT_EQ(memory.platform.openedDocuments(),
+              std::vector<std::string>{"/usr/share/vuna/guide/user-guide.html"});
+    EXPECT_TRUE(memory.platform.startedPrograms().empty());
+    EXPECT_EQ(memory.platform.beeps(), 0);
+    ASSERT_EQ(memory.platform.sounds().size(), 1u);
+    EXPECT_EQ(memory.platform.sounds()[0].path, folder.file("S2.WAV"));
+
+    folder.write("HELP.EXE", "");
+    memory.platform.startablePrograms = {folder.file("HELP.EXE")};
+    window.click(ControlId::CB1_5);
+    ASSERT_EQ(memory.platform.startedPrograms().size(), 1u);
+    EXPECT_EQ(memory.platform.startedPrograms()[0].path, folder.file("HELP.EXE"));
+    EXPECT_EQ(memory.platform.openedDocuments().size(), 1u) << "the guide is only the fallback";
+
+    memory.platform.startablePrograms.clear();
+    window.click(ControlId::CB1_5);
+    EXPECT_EQ(memory.platform.beeps(), 2) << "a help program that does not start";
+}
+
+TEST_F(MainWindowTest, AnUnwritableFolderIsToldInTheMessageArea) {
+    window.warnSettingsNotSaved();
+    const vuna::PrintedText* text = memory.picture(ControlId::P2).textAt(193, 9);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "フォルダに書き込めないため、設定は保存されません");
+}
+
 TEST_F(MainWindowTest, TheSpreadsheetOpensOnlyWhenItExists) {
     window.mouseDown(ControlId::OLE1, kLeftButton, 2, 2);
     EXPECT_TRUE(memory.platform.openedDocuments().empty());
@@ -180,7 +211,7 @@ TEST_F(MainWindowTest, CountAndPriceFollowTheListText) {
         list += "\r\n";
     }
     memory.textBox(ControlId::T1).setText(list);
-    MessageArea(window.state()).showCountAndPrice();
+    MessageArea(window.state(), window.state()).showCountAndPrice();
     const vuna::PrintedText* text = memory.picture(ControlId::P2).textAt(193, 9);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text, "16通り（1600円）");

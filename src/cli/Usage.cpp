@@ -1,0 +1,98 @@
+#include "cli/Usage.h"
+
+#include <vector>
+
+namespace vuna::cli {
+namespace {
+
+// One row per command: its synopsis lines (as the summary lists them) and what `vuna COMMAND --help`
+// adds below them. A new command adds its row here.
+struct CommandHelp {
+    const char* name;
+    const char* synopsis;
+    const char* details;
+};
+
+const std::vector<CommandHelp>& commandTable() {
+    static const std::vector<CommandHelp> kTable = {
+        {"convert", "vuna convert METHOD --sheet SHEET [options]",
+         "METHOD: h, h-plus, a2, a3, b-left, b-right, newb-left, newb-right, named\n"
+         "  --sheet SHEET        13 groups of marked outcomes, e.g. 10,02,102,1,1,1,1,1,0,0,0,2,2\n"
+         "                       (a digit may carry * for the favourite or + for the rival)\n"
+         "  --priority LIST      up to three priority matches, M or M:D, e.g. 10:2,6,2:0\n"
+         "  --level N            H level 1-18 (default 1)\n"
+         "  --favourite-level N  favourite level 0-9 (default 0)\n"
+         "  --random             random relabelling and keys instead of fixed ones\n"
+         "  --seed N             seed of the random generator (default: the clock)\n"
+         "  --limit N            stop at N lines, 1-999\n"
+         "  --depth N            search depth 0-500 (default 0)\n"
+         "  --accuracy-first     the right-click form of A2 and A3\n"
+         "  --json               print a JSON object instead of the lines\n"},
+        {"evaluate", "vuna evaluate --sheet SHEET --list FILE [--json]",
+         "The probability evaluation of a list (FILE, or - for standard input) against a sheet.\n"},
+        {"check", "vuna check --results RESULTS --list FILE [--json]",
+         "RESULTS: 13 characters 1, 0, 2, or - for a match without result.\n"
+         "Prints each ticket's hits and the counts of the three prizes.\n"},
+        {"systems", "vuna systems [--verify]",
+         "Lists the stored reduction systems; --verify checks each one exhaustively.\n"},
+        {"results",
+         "vuna results ranking [--data FILE]\n"
+         "vuna results team CODE [--data FILE]\n"
+         "vuna results predict --draw N [--data FILE] [--card FILE]\n"
+         "vuna results prizes [--data FILE]",
+         "  --data FILE          the results history (default vuna.dat in the current folder)\n"
+         "  --card FILE          the match card (default siai.txt in the current folder)\n"},
+        {"cover",
+         "vuna cover --sheet SHEET --radius 1|2 [--seconds S] [--seed N] [--json]\n"
+         "vuna cover --table [--json]",
+         "The smallest shipped list whose lines leave every result of the sheet within one (radius 1,\n"
+         "2nd prize) or two (radius 2, 3rd prize) matches of a line, laid onto the sheet's outcomes.\n"
+         "  --seconds S          search S seconds (1-86400) for a shorter list; Ctrl+C keeps the best\n"
+         "  --seed N             seed of the search (default 1)\n"
+         "  --json               print a JSON object instead of the lines\n"
+         "  --table              every W and T with 2W + 3T <= 28: shipped, greedy and bound sizes\n"},
+    };
+    return kTable;
+}
+
+// The synopsis lines of a command, each indented and ended.
+std::string indented(const std::string& synopsis) {
+    std::string text;
+    for (std::size_t start = 0; start < synopsis.size();) {
+        std::size_t end = synopsis.find('\n', start);
+        if (end == std::string::npos)
+            end = synopsis.size();
+        text += "  " + synopsis.substr(start, end - start) + "\n";
+        start = end + 1;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string usageSummary() {
+    std::string text = "usage:\n";
+    for (const CommandHelp& command : commandTable())
+        text += indented(command.synopsis);
+    text +=
+        "  vuna --help | -h | help [COMMAND]\n"
+        "  vuna COMMAND --help\n"
+        "  vuna --version\n"
+        "Options take their value as --opt VALUE or --opt=VALUE.\n"
+        "Exit status: 0 success, 1 refused request, 2 bad usage or input.\n";
+    return text;
+}
+
+std::optional<std::string> commandUsage(const std::string& command) {
+    for (const CommandHelp& entry : commandTable()) {
+        if (command == entry.name)
+            return "usage:\n" + indented(entry.synopsis) + entry.details;
+    }
+    return std::nullopt;
+}
+
+std::string versionLine() {
+    return std::string("vuna ") + VUNA_VERSION + "\n";
+}
+
+}  // namespace vuna::cli

@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include "engine/forecast/SingleList.h"
+#include "support/VunapHarness.h"
+
+namespace vunap {
+namespace {
+
+using vuna::paletteColour;
+using vuna::test::VunapHarness;
+
+constexpr const char* kW2T2 = "10,02,102,102,1,1,1,1,1,1,1,1,1";
+constexpr const char* kW13 = "10,10,10,10,10,10,10,10,10,10,10,10,10";
+
+// The panel's values after a press, and whether it refused.
+struct PanelValues {
+    int lineCounter;
+    int favouriteLevel;
+    int hLevel;
+    int fixedMode;
+    bool limitMode;
+    bool operator==(const PanelValues&) const = default;
+};
+
+PanelValues valuesOf(VunapHarness& w) {
+    const MainWindowState& s = w.state();
+    return {s.conversion.lineCounter, s.settings.favouriteLevel, s.settings.hLevel, s.settings.fixedMode,
+            s.conversion.limitMode};
+}
+
+TEST(ConversionPanel, EachControlTakesPressesInsideItsOpenRegionOnly) {
+    const PanelValues start{1, 0, 1, 0, false};
+    struct Case {
+        int button, x, y;
+        PanelValues after;
+    };
+    const Case cases[] = {
+        {kLeftButton, 3, 23, {2, 0, 1, 0, false}},     // LineCounter ▲, first pixel inside
+        {kLeftButton, 21, 38, {2, 0, 1, 0, false}},    // and last
+        {kRightButton, 10, 30, {11, 0, 1, 0, false}},  // +10
+        {kLeftButton, 2, 30, start},                   // the edges lie outside
+        {kLeftButton, 22, 30, start},
+        {kLeftButton, 10, 39, start},
+        {kLeftButton, 30, 30, start},               // ▼ at 1 stays
+        {kLeftButton, 46, 30, {1, 0, 1, 0, true}},  // LimitMode
+        {kLeftButton, 62, 23, {1, 0, 1, 0, true}},
+        {kLeftButton, 45, 30, start},
+        {kLeftButton, 64, 30, start},
+        {kLeftButton, 65, 30, {1, 0, 1, 1, false}},  // FixedMode
+        {kRightButton, 80, 38, {1, 0, 1, 1, false}},
+        {kLeftButton, 81, 30, start},
+        {kLeftButton, 168, 1, {1, 1, 1, 0, false}},  // FavouriteLevel ▲
+        {kRightButton, 180, 9, {1, 1, 1, 0, false}},
+        {kLeftButton, 167, 5, start},
+        {kLeftButton, 174, 10, start},
+        {kLeftButton, 174, 13, start},                // ▼ at 0 stays
+        {kLeftButton, 168, 39, {1, 0, 2, 0, false}},  // HLevel ▲
+        {kRightButton, 180, 47, {1, 0, 11, 0, false}},
+        {kLeftButton, 174, 48, start},
+        {kLeftButton, 181, 43, start},
+        {kLeftButton, 174, 55, start},  // ▼ at 1 stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        VunapHarness w;
+        w.pressPanel(c.button, c.x, c.y);
+        EXPECT_EQ(valuesOf(w), c.after);
+        // Nothing was marked: a press that changed nothing fell through to the grid test and beeped.
+        EXPECT_EQ(w.memory.platform.beeps(), c.after == start ? 2 : 0);
+    }
+}
+
+TEST(ConversionPanel, LevelsAndCounterStopAtTheirLimits) {
+    VunapHarness w;
+    MainWindowState& s = w.state();
+    s.settings.hLevel = 9;
+    w.pressPanel(kRightButton, 174, 43);
+    EXPECT_EQ(s.settings.hLevel, 9) << "+10 only below level 9";
+    s.settings.hLevel = 8;
+    w.pressPanel(kRightButton, 174, 43);
+    EXPECT_EQ(s.settings.hLevel, 18);
+    w.pressPanel(kLeftButton, 174, 43);
+    EXPECT_EQ(s.settings.hLevel, 18);
+    w.pressPanel(kRightButton, 174, 55);
+    EXPECT_EQ(s.settings.hLevel, 8);
+    ASSERT_EQ(w.panelText(145, 46), "");
+    EXPECT_NE(w.memory.picture(ControlId::P2).textAt(149, 46), nullptr);
+    s.conversion.lineCounter = 995;
+    w.pressPanel(kRightButton, 10, 30);
+    EXPECT_EQ(s.conversion.lineCounter, 995);
+    w.pressPanel(kLeftButton, 10, 30);
+    EXPECT_EQ(s.conversion.lineCounter, 996);
+    s.settings.favouriteLevel = 9;
+    w.pressPanel(kLeftButton, 174, 5);
+    EXPECT_EQ(s.settings.favouriteLevel, 9);
+}
+
+TEST(ConversionPanel, AvailabilityMarksFollowTheSheetAndTheLevel) {
+    VunapHarness w;
+    w.markSheet("10,10,102,102,102,102,102,1,1,1,1,1,1");  // W2T5
+    EXPECT_EQ(w.panelText(89, 5), "Ｘ") << "B left";
+    EXPECT_EQ(w.panelText(101, 5), "Ｘ") << "B right";
+    EXPECT_EQ(w.panelText(89, 26), "Ｘ");
+    EXPECT_EQ(w.panelText(88, 47), "○") << "H";
+    VunapHarness big;
+    big.markSheet("102,102,102,102,102,102,102,102,10,10,1,1,1");  // S 28
+    big.state().settings.hLevel = 8;
+    big.pressPanel(kLeftButton, 174, 43);  // to 9
+    EXPECT_EQ(big.panelText(89, 47), "Ｘ");
+    big.pressPanel(kLeftButton, 174, 55);  // back to 8
+    EXPECT_EQ(big.panelText(88, 47), "○");
+}
+
+TEST(ConversionPanel, BConversionWritesTheListItsSlotsAndTheFullReport) {
+    VunapHarness w;
+    w.markSheet(kW2T2);
+    w.setFixedMode();
+    w.memory.platform.resetRecords();
+    w.pressB();
+    std::string expected = " 1 1 1 0 0 0\r\n 0 0 2 0 2 2\r\n 1 2 0 0 1 2\r\n 1 2 0 0 2 1\r\n";
+    for (int m = 4; m < 13; ++m)
+        expected += " 1 1 1 1 1 1\r\n";
+    EXPECT_EQ(w.listText(), expected);
+    const MainWindowState& s = w.state();
+    EXPECT_EQ(s.document.systemCode, (vuna::SystemCode{6, 0}));
+    EXPECT_EQ(s.document.pageCount, 1);
+    EXPECT_EQ(s.document.listKind, 1);
+    EXPECT_TRUE(s.document.listReady);
+    EXPECT_EQ(s.document.lineSlots.usedCount(), 6);
+    EXPECT_EQ(s.document.lineSlots.line(3), (vuna::SingleLine{0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(w.panelText(190, 2), "１等 : 6 / 36 = 16.6%");
+    EXPECT_EQ(w.panelText(190, 14), "２等 : 30 / 36 = 83.3%");
+    EXPECT_EQ(w.panelText(190, 50), "複数当選 : 36 / 36 = 100%（２=6 : ３=12 : ４=18 : 4<0 ）");
+    EXPECT_EQ(w.panelText(378, 22), "W2,T2 ： （600円） ： （1/6）");
+    EXPECT_EQ(w.panelText(378, 37), "") << "a stored system shows no time";
+    EXPECT_EQ(w.memory.picture(ControlId::P2).pixel(83, 5), paletteColour(1)) << "the pressed frame";
+    ASSERT_FALSE(w.memory.platform.sounds().empty());
+    EXPECT_EQ(w.memory.platform.sounds().front().path, w.folder.file("S1.WAV"));
+    // The pattern list shows line 4 (0 0 0 0) in column 3, each digit in its third of the column.
+    ASSERT_NE(w.memory.picture(ControlId::pi2).textAt(3 * 35 + 2 + 9, 1), nullptr);
+    EXPECT_EQ(w.memory.picture(ControlId::pi2).textAt(3 * 35 + 2 + 9, 1)->text, " 0 ");
+}
+
+TEST(ConversionPanel, HConversionEndsWithItsListReportTimeAndPanel) {
+    VunapHarness w;
+    w.markSheet("10,02,12,1,1,1,1,1,1,1,1,1,1");  // W3
+    w.setFixedMode();
+    w.pressPanel(kLeftButton, 174, 43);  // HLevel 2
+    w.pressH();
+    std::string expected = " 1\r\n 0\r\n 1\r\n";
+    for (int m = 3; m < 13; ++m)
+        expected += " 1\r\n";
+    EXPECT_EQ(w.listText(), expected);
+    EXPECT_EQ(w.panelText(190, 2), "１等 : 1 / 8 = 12.5%");
+    EXPECT_EQ(w.panelText(190, 38), "合計 : 7 / 8 = 87.5%");
+    EXPECT_EQ(w.panelText(378, 22), "W3,T0 ： （100円） ： （1/8）");
+    EXPECT_EQ(w.panelText(382, 37), "●変換時間　0:00:00");
+    EXPECT_FALSE(w.state().busy);
+    EXPECT_FALSE(w.state().conversion.running);
+    EXPECT_EQ(w.state().conversion.lastKind, ConversionKind::kSearch);
+    EXPECT_EQ(w.memory.control(ControlId::L1).caption(), "W3,T0(6)");
+}
+
+TEST(ConversionPanel, StopLeavesTheListAndRestoresTheReportWithoutItsTime) {
+    VunapHarness w;
+    w.markSheet(kW13);
+    w.setFixedMode();
+    w.pressH();
+    const std::string list = w.listText();
+    ASSERT_EQ(vuna::lineCount(list), 32);
+    const vuna::ConversionStats before = w.state().conversion.stats;
+    ASSERT_EQ(w.panelText(382, 37), "●変換時間　0:00:00");
+
+    int pumps = 0;
+    w.memory.platform.onPendingInput = [&] {
+        if (++pumps == 1)
+            w.pressPanel(kLeftButton, 540, 18);  // STOP
+    };
+    w.pressPanel(kRightButton, 120, 51);  // the improved H conversion
+    w.memory.platform.onPendingInput = nullptr;
+    EXPECT_EQ(w.listText(), list);
+    EXPECT_EQ(w.state().document.lineSlots.usedCount(), 32);
+    vuna::ConversionStats restored = before;
+    restored.endTime = -1;
+    EXPECT_EQ(w.state().conversion.stats, restored);
+    EXPECT_EQ(w.panelText(190, 2), "１等 : 32 / 8192 = .39%");
+    EXPECT_EQ(w.panelText(382, 37), "") << "restored statistics carry no time";
+    EXPECT_FALSE(w.state().busy);
+    w.pressH();
+    EXPECT_EQ(w.listText(), list) << "the panel works again after a stop";
+}
+
+TEST(ConversionPanel, RefusalsBeepTwiceAndChangeNothing) {
+    struct Case {
+        const char* sheet;
+        int button, x, y;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"10,02,12,1,1,1,1,1,1,1,1,1,", kLeftButton, 120, 10, 2},                   // an unmarked match
+        {"1,1,1,1,1,1,1,1,1,1,1,1,1", kLeftButton, 120, 51, 2},                     // thirteen singles
+        {"10,10,102,102,102,102,102,1,1,1,1,1,1", kRightButton, 120, 10, 2},        // W2T5 has no B right
+        {"102,102,102,102,102,102,102,102,102,1,1,1,10", kLeftButton, 120, 51, 2},  // S 29: H refused
+        {"102,102,102,102,102,102,102,102,102,1,1,1,10", kLeftButton, 62, 10, 2},   // and the evaluation
+        {"102,102,102,102,102,102,102,102,102,1,1,1,10", kLeftButton, 20, 51, 0},   // A2 does nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        VunapHarness w;
+        w.markSheet(c.sheet);
+        w.memory.platform.resetRecords();
+        w.pressPanel(c.button, c.x, c.y);
+        EXPECT_EQ(w.memory.platform.beeps(), c.beeps);
+        EXPECT_EQ(w.listText(), "");
+        EXPECT_EQ(w.state().conversion.stats, vuna::ConversionStats{});
+        EXPECT_TRUE(w.memory.platform.sounds().empty());
+    }
+}
+
+TEST(ConversionPanel, ProbabilityEvaluationReportsInShortFormAndKeepsTheList) {
+    VunapHarness w;
+    w.markSheet(kW2T2);
+    w.setFixedMode();
+    w.pressB();
+    const std::string list = w.listText();
+    w.pressPanel(kLeftButton, 62, 10);
+    EXPECT_EQ(w.listText(), list);
+    EXPECT_EQ(w.panelText(190, 14), "２等 : 30 / 36 = 83.3%");
+    EXPECT_EQ(w.panelText(378, 22), "") << "the short report has no box";
+}
+
+TEST(ConversionPanel, NamedSystemsApplyByTheRightPressAndEmptyTheListWhenRefused) {
+    VunapHarness w;
+    w.markSheet("10,10,102,102,1,1,1,1,1,1,1,1,1");  // W2T2 -> "W2,T2-600"
+    w.setFixedMode();
+    w.pressPanel(kRightButton, 20, 10);
+    EXPECT_EQ(vuna::lineCount(w.listText()), 6);
+    EXPECT_EQ(w.state().document.systemCode, (vuna::SystemCode{0, 1}));
+    EXPECT_EQ(w.state().conversion.stats.ke6, 30);
+
+    w.pressCell(kLeftButton, 2, 1);  // W3T1: no named system
+    w.pressCell(kLeftButton, 3, 1);
+    w.pressCell(kLeftButton, 3, 0);
+    w.memory.platform.resetRecords();
+    w.pressPanel(kRightButton, 20, 10);
+    EXPECT_EQ(w.memory.platform.beeps(), 2);
+    EXPECT_EQ(w.listText(), "");
+    EXPECT_EQ(w.state().document.lineSlots.usedCount(), 0) << "the pattern list follows the emptied text";
+}
+
+TEST(PatternList, LeftPressesCopyTheLineOfTheColumnCountedFromXPlus29) {
+    VunapHarness w;
+    w.markSheet(kW2T2);
+    w.setFixedMode();
+    w.pressB();
+    struct Case {
+        int x;
+        int slot;
+    };
+    for (const Case c : {Case{0, 0}, {5, 0}, {6, 0}, {40, 0}, {41, 1}, {75, 1}, {76, 2}, {209, 5}}) {
+        SCOPED_TRACE(c.x);
+        w.pressList(kLeftButton, c.x, 80);
+        const vuna::SingleLine line = w.state().document.lineSlots.line(c.slot);
+        for (int m = 0; m < 13; ++m) {
+            EXPECT_TRUE(w.state().document.sheet.grid.marked(m, vuna::columnOfDigit(line[m])));
+            EXPECT_EQ(w.state().document.sheet.grid.markCount(m), 1);
+        }
+    }
+    w.pressList(kLeftButton, 250, 80);  // a column without a line
+    EXPECT_EQ(w.state().document.sheet.grid.markCount(0), 1);
+}
+
+TEST(PatternList, RightPressDeletesTheColumnsLineAndKeepsThePage) {
+    VunapHarness w;
+    w.markSheet(kW13);
+    w.pressH();
+    const vuna::SingleLine twentieth = w.state().document.lineSlots.line(20);
+    ASSERT_EQ(w.state().document.pageCount, 2);
+    w.pressList(kRightButton, 19 * 35 + 34, 80);  // the last column of page 1, at its right edge
+    EXPECT_EQ(vuna::lineCount(w.listText()), 31);
+    EXPECT_EQ(w.state().document.lineSlots.usedCount(), 31);
+    EXPECT_EQ(w.state().document.lineSlots.line(19), twentieth);
+    EXPECT_EQ(w.state().document.listKind, 0);
+    EXPECT_EQ(w.state().document.currentPage, 1);
+    EXPECT_EQ(w.panelText(193, 9), "31通り（3100円）");
+    w.pressList(kRightButton, 19 * 35, 80);  // x 35k + 0 is still column k for the right press
+    EXPECT_EQ(w.state().document.lineSlots.usedCount(), 30);
+}
+
+TEST(PatternList, FootBandPagesShowsTopicsAndSwitchesHints) {
+    VunapHarness w;
+    w.markSheet(kW13);
+    w.pressH();
+    struct Case {
+        int x;
+        int page;
+        const char* topicLine;  // what the message area shows at (190, 2), nullptr when untouched
+    };
+    const Case cases[] = {
+        {105, 2, nullptr},
+        {138, 2, nullptr},
+        {104, 2, nullptr},
+        {64, 1, nullptr},
+        {31, 1, nullptr},
+        {149, 1, "●Ｂ変換（左Ｏ）<バラ買い理論のパターンで削減変換＝２等以上が当る>"},
+        {447, 1, "●Ｈ変換  <作者が作成したプログラムで削減>"},
+        {577, 1, "●中央の▲▼ボタン<Ｈ変換に有効>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        w.pressList(kLeftButton, c.x, 178);
+        EXPECT_EQ(w.state().document.currentPage, c.page);
+        if (c.topicLine) {
+            EXPECT_EQ(w.panelText(190, 2), c.topicLine);
+        }
+    }
+    w.pressList(kLeftButton, 578, 178);
+    EXPECT_TRUE(w.state().clickInfo);
+    ASSERT_NE(w.memory.picture(ControlId::pi2).textAt(580, 173), nullptr);
+    EXPECT_EQ(w.memory.picture(ControlId::pi2).textAt(580, 173)->text, "●クリック情報ＯＮ");
+    w.window.mouseMove(ControlId::P2, 100, 50);
+    ASSERT_NE(w.memory.picture(ControlId::pi2).textAt(150, 173), nullptr);
+    EXPECT_EQ(w.memory.picture(ControlId::pi2).textAt(150, 173)->text,
+              "左クリックは通常でＨ変換：右クリックはＨ変換をベースに若干精度アップして変換");
+}
+
+// Opens the duplicate view on the two lines of B left W3, then converts a changed sheet so that the
+// upper list agrees with the saved one in 13, 11 and 10 matches.
+void openOnChangedList(VunapHarness& w, int dupLowerBound) {
+    w.state().settings.dupLowerBound = static_cast<std::uint8_t>(dupLowerBound);
+    w.markSheet("10,02,12,1,1,1,1,1,1,1,1,1,1");
+    w.setFixedMode();
+    w.pressB();
+    w.pressDuplicate();
+    w.pressCell(kLeftButton, 2, 2);  // match 3 becomes a single "1"
+    w.pressCell(kLeftButton, 3, 1);  // match 4 a double "1"/"0"
+    w.pressB();
+}
+
+bool rowHas(const vuna::RasterSurface& s, int y, int x1, int x2, vuna::Rgb colour) {
+    for (int x = x1; x <= x2; ++x) {
+        if (s.pixel(x, y) == colour)
+            return true;
+    }
+    return false;
+}
+
+TEST(DuplicateView, JoinsAgreeingLinesInTheColoursOfTheLowerBound) {
+    struct Case {
+        int bound;
+        bool eleven;  // the pair agreeing in 11 (a vertical line at x 52)
+        bool ten;     // the pairs agreeing in 10
+    };
+    for (const Case c : {Case{10, true, true}, {11, true, false}, {12, false, false}}) {
+        SCOPED_TRACE(c.bound);
+        VunapHarness w;
+        openOnChangedList(w, c.bound);
+        const vuna::RasterSurface& list = w.memory.picture(ControlId::pi2);
+        EXPECT_EQ(w.memory.frame.outerHeight(), kDuplicateViewHeight);
+        EXPECT_EQ(list.height(), 385);
+        EXPECT_EQ(list.pixel(17, 190), paletteColour(15)) << "identical lines";
+        EXPECT_EQ(list.pixel(52, 190) == paletteColour(13), c.eleven);
+        EXPECT_EQ(rowHas(list, 190, 20, 50, paletteColour(12)), c.ten);
+    }
+}
+
+TEST(DuplicateView, SwapBackRestoresListSheetLevelsAndReportAndBackKeepsTheNewList) {
+    VunapHarness w;
+    openOnChangedList(w, 12);
+    const std::string saved = " 1 0\r\n 0 2\r\n 1 2\r\n";
+    EXPECT_NE(w.listText().substr(0, saved.size()), saved);
+    w.pressPanel(kLeftButton, 174, 43);  // a level changed inside the view goes back too
+    w.pressDuplicate();
+    EXPECT_EQ(w.memory.platform.beeps(), 2) << "the view is open already";
+    w.pressLowerBox(kLeftButton, 40, 108);  // 入替えて戻る
+    EXPECT_FALSE(w.state().duplicateView);
+    EXPECT_EQ(w.memory.frame.outerHeight(), kWindowHeight);
+    EXPECT_EQ(w.listText().substr(0, saved.size()), saved);
+    EXPECT_EQ(w.state().document.lineSlots.usedCount(), 2);
+    EXPECT_EQ(w.state().settings.hLevel, 1);
+    EXPECT_TRUE(w.state().document.sheet.grid.marked(2, 2));
+    EXPECT_FALSE(w.state().document.sheet.grid.marked(3, 1));
+    EXPECT_EQ(w.memory.control(ControlId::L1).caption(), "W3,T0(6)");
+    EXPECT_EQ(w.panelText(378, 22), "W3,T0 ： （200円） ： （1/4）");
+
+    VunapHarness kept;
+    openOnChangedList(kept, 12);
+    const std::string newList = kept.listText();
+    kept.pressLowerBox(kLeftButton, 40, 83);  // 戻る
+    EXPECT_FALSE(kept.state().duplicateView);
+    EXPECT_EQ(kept.listText(), newList);
+}
+
+TEST(DuplicateView, ALineOfThirteenDrawsIsKeptAndSwappedBack) {
+    VunapHarness w;
+    w.markSheet("02,02,02,0,0,0,0,0,0,0,0,0,0");
+    w.setFixedMode();
+    w.pressB();  // B left W3: the all-draws line and the "2 2 2" line
+    ASSERT_EQ(w.state().document.lineSlots.line(0), vuna::SingleLine{});
+    w.pressDuplicate();
+    ASSERT_TRUE(w.state().duplicateView);
+    ASSERT_NE(w.memory.picture(ControlId::pi2).textAt(2 + 9, 225), nullptr) << "drawn in the lower list";
+    w.pressH();
+    w.pressLowerBox(kLeftButton, 40, 108);
+    EXPECT_EQ(w.state().document.lineSlots.usedCount(), 2);
+    EXPECT_EQ(vuna::lineCount(w.listText()), 2);
+}
+
+}  // namespace
+}  // namespace vunap
