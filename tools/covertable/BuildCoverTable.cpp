@@ -36,6 +36,8 @@ using Symbols = std::vector<int>;       // one per key, doubles first
 struct Recipe {
     long long steps = 0;
     std::uint64_t seed = 1;
+    bool fromGreedy = false;  // start from the greedy covering instead of the best list so far
+    bool plain = false;       // the search without keepLastAdded
 };
 
 struct Entry {
@@ -223,16 +225,17 @@ public:
             if (m_table.count(key) != 0)
                 offer(best, space, m_table[key].lines, m_table[key].how);
             constructions(best, space);
-            // Each recipe of an entry searches on from the best list so far.
+            // Each recipe of an entry searches on from the best list so far (or from the greedy one).
             for (const Recipe& recipe : search ? m_recipes[key] : std::vector<Recipe>{}) {
                 if (recipe.steps <= 0)
                     continue;
                 std::vector<int> start;
-                for (const int line : best.lines)
+                for (const int line : recipe.fromGreedy ? greedyLines(space) : best.lines)
                     start.push_back(space.pointOf(line));
                 CoveringSearchOptions options;
                 options.seed = recipe.seed;
                 options.maxSteps = recipe.steps;
+                options.keepLastAdded = !recipe.plain;
                 RunControl control;
                 CoveringSearch searcher(space);
                 const CoveringSearchResult found = searcher.run(start, options, nullptr, control);
@@ -241,8 +244,9 @@ public:
                     lines.push_back(space.canonicalOf(point));
                 std::sort(lines.begin(), lines.end());
                 offer(best, space, lines,
-                      "search " + std::to_string(recipe.steps) + " steps seed " +
-                          std::to_string(recipe.seed) + " from " + best.how);
+                      std::string(recipe.plain ? "plain " : "") + "search " + std::to_string(recipe.steps) +
+                          " steps seed " + std::to_string(recipe.seed) + " from " +
+                          (recipe.fromGreedy ? std::string("greedy") : best.how));
             }
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -254,6 +258,7 @@ public:
     }
 
     const std::map<Key, Entry>& table() const { return m_table; }
+    void preload(const Key& key, const Entry& entry) { m_table[key] = entry; }
 
 private:
     std::vector<int> greedyLines(const CoveringSpace& space) {
@@ -344,8 +349,14 @@ std::map<Key, std::vector<Recipe>> readRecipes(const char* path) {
         std::istringstream fields(line);
         int w = 0, t = 0, r = 0;
         Recipe recipe;
-        if (fields >> w >> t >> r >> recipe.steps >> recipe.seed)
+        if (fields >> w >> t >> r >> recipe.steps >> recipe.seed) {
+            std::string flag;
+            while (fields >> flag) {
+                recipe.fromGreedy = recipe.fromGreedy || flag == "greedy";
+                recipe.plain = recipe.plain || flag == "plain";
+            }
             recipes[{w, t, r}].push_back(recipe);
+        }
     }
     return recipes;
 }
@@ -366,8 +377,8 @@ void writeData(const std::map<Key, Entry>& table) {
     for (const auto& [key, entry] : table) {
         const auto [w, t, r] = key;
         const std::string text = encodeCoverLines(canonicalForm(w, t, entry.lines));
-        std::cout << "    // " << entry.how << "\n    {" << w << ", " << t << ", " << r << ", "
-                  << entry.lines.size() << ",\n";
+        std::cout << "    {" << w << ", " << t << ", " << r << ", " << entry.lines.size() << ", \""
+                  << entry.how << "\",\n";
         for (std::size_t at = 0; at < text.size(); at += 96)
             std::cout << "     \"" << text.substr(at, 96) << "\"\n";
         std::cout << "    },\n";
@@ -379,28 +390,43 @@ void writeData(const std::map<Key, Entry>& table) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr
-            << "usage: vuna_cover_tool RECIPES [W T R]  (data on standard output, log on standard error)\n";
+    const bool fromShipped = argc >= 3 && std::string(argv[1]) == "--from-shipped";
+    if (argc < 2 || (argv[1][0] == '-' && !fromShipped)) {
+        std::cerr << "usage: vuna_cover_tool RECIPES [W T R]\n"
+                     "       vuna_cover_tool --from-shipped RECIPES\n"
+                     "(data on standard output, log on standard error)\n";
         return 2;
     }
-    const std::map<Key, std::vector<Recipe>> recipes = readRecipes(argv[1]);
+    const char* recipePath = fromShipped ? argv[2] : argv[1];
+    const std::map<Key, std::vector<Recipe>> recipes = readRecipes(recipePath);
     std::vector<Key> keys;
     for (int t = 0; t <= 13; ++t)
         for (int w = 0; w + t <= 13; ++w)
             if (inCoverTable(w, t))
-                for (int r = 1; r <= 2; ++r)
-                    if (argc < 5 ||
-                        (std::stoi(argv[2]) == w && std::stoi(argv[3]) == t && std::stoi(argv[4]) == r))
-                        keys.push_back({w, t, r});
+                for (int r = 1; r <= 2; ++r) {
+                    const bool one = !fromShipped && argc >= 5;
+                    if (one &&
+                        (std::stoi(argv[2]) != w || std::stoi(argv[3]) != t || std::stoi(argv[4]) != r))
+                        continue;
+                    // On top of the shipped table only the entries the recipes name are rebuilt.
+                    if (fromShipped && recipes.count({w, t, r}) == 0)
+                        continue;
+                    keys.push_back({w, t, r});
+                }
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         return std::make_pair(spaceSize(std::get<0>(a), std::get<1>(a)), std::get<2>(a)) <
                std::make_pair(spaceSize(std::get<0>(b), std::get<1>(b)), std::get<2>(b));
     });
     Builder builder(recipes);
-    builder.build(keys, true);
-    // A second round lets every entry use the constructions of the larger ones (puncturing, folding).
-    builder.build(keys, false);
+    if (fromShipped) {
+        for (const ShippedCover& cover : shippedCovers())
+            builder.preload({cover.doubles, cover.triples, cover.radius}, {cover.lines, cover.origin});
+        builder.build(keys, true);
+    } else {
+        builder.build(keys, true);
+        // A second round lets every entry use the constructions of the larger ones (puncturing, folding).
+        builder.build(keys, false);
+    }
     writeData(builder.table());
     return 0;
 }

@@ -16,7 +16,8 @@ std::vector<ShippedCover> loadTable() {
     std::vector<ShippedCover> table;
     for (std::size_t k = 0; k < kCoverTableRecordCount; ++k) {
         const CoverTableRecord& record = kCoverTableRecords[k];
-        table.push_back({record.doubles, record.triples, record.radius, decodeCoverLines(record.lines)});
+        table.push_back(
+            {record.doubles, record.triples, record.radius, decodeCoverLines(record.lines), record.origin});
     }
     std::sort(table.begin(), table.end(), [](const ShippedCover& a, const ShippedCover& b) {
         return std::tie(a.doubles, a.triples, a.radius) < std::tie(b.doubles, b.triples, b.radius);

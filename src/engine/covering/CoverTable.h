@@ -13,6 +13,7 @@ struct ShippedCover {
     int triples = 0;
     int radius = 1;
     std::vector<int> lines;
+    std::string origin;  // how the table's tool made the list
 };
 
 // The stored form of a table entry: W, T, radius, N and the lines, three characters each.
@@ -21,6 +22,7 @@ struct CoverTableRecord {
     int triples;
     int radius;
     int lineCount;
+    const char* origin;
     const char* lines;
 };
 

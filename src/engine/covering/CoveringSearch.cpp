@@ -110,12 +110,14 @@ void CoveringSearch::raiseWeights() {
 
 // The line whose removal uncovers the least weight; older lines first on equal loss. In a swap the line
 // added in the step before stays, or the search would only undo itself.
-int CoveringSearch::pickDrop(bool sample) {
+int CoveringSearch::pickDrop(bool sample, bool keepLastAdded) {
     const auto better = [this](int a, int b) {
         return m_score[a] > m_score[b] || (m_score[a] == m_score[b] && m_stamp[a] < m_stamp[b]);
     };
     const int size = static_cast<int>(m_code.size());
-    const auto allowed = [&](int line) { return !sample || size == 1 || m_stamp[line] != m_step - 1; };
+    const auto allowed = [&](int line) {
+        return !sample || !keepLastAdded || size == 1 || m_stamp[line] != m_step - 1;
+    };
     int best = -1;
     if (!sample || size <= kExactDropLimit) {
         for (const int line : m_code) {
@@ -193,10 +195,10 @@ CoveringSearchResult CoveringSearch::run(std::vector<int> start, const CoveringS
                     break;
                 }
             }
-            remove(pickDrop(false));
+            remove(pickDrop(false, options.keepLastAdded));
             continue;
         }
-        remove(pickDrop(true));
+        remove(pickDrop(true, options.keepLastAdded));
         add(pickAdd());
         raiseWeights();
     }

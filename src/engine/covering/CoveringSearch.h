@@ -19,6 +19,9 @@ struct CoveringSearchOptions {
     long long maxSteps = -1;  // swap steps; -1 for no limit
     double seconds = -1;      // wall-clock budget read from the clock; -1 for no limit
     long long target = -1;    // stop at a covering this small; -1 for the sphere-covering bound
+    // Keep the line added in one step through the next step's drop. Usually the better choice; some spaces
+    // (recorded in the covering table's recipes) fare better without it.
+    bool keepLastAdded = true;
 };
 
 struct CoveringSearchResult {
@@ -45,7 +48,7 @@ private:
     void add(int line);
     void remove(int line);
     void raiseWeights();
-    int pickDrop(bool sample);
+    int pickDrop(bool sample, bool keepLastAdded);
     int pickAdd();
     std::uint64_t nextRandom();
     int randomBelow(int bound) { return static_cast<int>(nextRandom() % static_cast<std::uint64_t>(bound)); }
