@@ -83,14 +83,13 @@ int printTable(bool json) {
 }  // namespace
 
 int runCover(const std::vector<std::string>& args) {
-    static const std::set<std::string> kValueOptions = {"--sheet", "--radius", "--seconds", "--seed",
-                                                        "--pat"};
+    static const std::set<std::string> kValueOptions = {"--sheet", "--radius", "--seconds", "--seed"};
     static const std::set<std::string> kSwitches = {"--table", "--json"};
     const OptionParser options(args, kValueOptions, kSwitches);
     if (!options.positional().empty())
         throw BadInput("cover: unexpected argument '" + options.positional()[0] + "'");
     if (options.has("--table")) {
-        for (const char* name : {"--sheet", "--radius", "--seconds", "--seed", "--pat"}) {
+        for (const char* name : {"--sheet", "--radius", "--seconds", "--seed"}) {
             if (options.has(name))
                 throw BadInput(std::string("cover: ") + name + " does not go with --table");
         }
@@ -112,10 +111,6 @@ int runCover(const std::vector<std::string>& args) {
     if (result.refused())
         throw Refused("cover: " + result.refusal);
     const auto count = static_cast<long long>(result.lines.size());
-    if (options.has("--pat") && count > kMaxConvertedLines) {
-        throw Refused("cover: " + std::to_string(count) + " lines: a pattern file holds at most " +
-                      std::to_string(kMaxConvertedLines));
-    }
     if (count > kMaxConvertedLines) {
         std::cerr << "vuna: note: " << count << " lines; the window holds at most " << kMaxConvertedLines
                   << " and cannot take this list\n";

@@ -55,16 +55,23 @@ def main():
         "search starts from the shipped list and prints the best list it has verified when the time is up;\n"
         "it shows its progress on standard error when that is a terminal, and Ctrl+C ends it early with the\n"
         "best list so far. The same `--seed` gives the same steps.\n")
+    out.append("## In the window: through a pattern file\n")
     out.append(
-        "In the window: a list of up to 1500 lines can be carried over with a pattern file, which applies\n"
-        "to any sheet with the same W and T (the right press on the open button, Part of the user guide on\n"
-        "pattern files). A longer list is printed with a note that the window cannot hold it.\n")
+        "A pattern file (\".pat\") holds a converted list with its statistics and applies to any sheet\n"
+        "with the same W and T: open it with a right press on \"開く\" while the sheet is marked. Its\n"
+        "k-th double takes the stored k-th double's row, and each match's favourite (本) and rival (対)\n"
+        "take the outcomes the list uses most and next most, so a cover keeps its guarantee on the new\n"
+        "sheet. A pattern file holds at most 1500 lines: the lists above that (marked in the table) can be\n"
+        "printed with `vuna cover` but not carried into the window. Writing a cover straight into a pattern\n"
+        "file (`vuna cover --pat FILE`) comes with the pattern-file support of the command-line tool; until\n"
+        "then, convert the sheet in the window with the stored systems or A2/A3 and save that pattern.\n")
     out.append("## The table\n")
     out.append(
         "*shipped*: the list `vuna cover` gives; *greedy*: the lines `vuna convert a2` (radius 1) or `a3`\n"
         "(radius 2) `--limit 999` keeps on the same sheet (a `+` where those 999 lines still miss some\n"
         "results); *bound*: the sphere-covering bound, below which no list can go; *saving*: greedy minus\n"
-        "shipped, in lines and in yen at 100 yen a line; *60 s search*: what a weighted local search\n"
+        "shipped, in lines and in yen at 100 yen a line (`-` where the greedy list has no full guarantee) (a `*` after the shipped size: more than the\n"
+        "window's 1500 lines); *60 s search*: what a weighted local search\n"
         "reached in 60 seconds on one core, where measured; *best known*: the smallest size in the\n"
         "covering-code literature, where we have it.\n")
     out.append("| W | T | guarantee | shipped | greedy | bound | saving (lines) | saving (yen) | 60 s search | best known |")
@@ -73,10 +80,12 @@ def main():
         key = (r["W"], r["T"], r["radius"])
         greedy = f'{r["greedy"]}' + ("" if r["greedyCovers"] else "+")
         saving = r["greedy"] - r["shipped"]
-        saving_lines = f"{saving}" + ("" if r["greedyCovers"] else "+")
-        saving_yen = f"{saving * 100:,}" + ("" if r["greedyCovers"] else "+")
+        # Where the greedy list misses results at 999 lines there is no like-for-like saving.
+        saving_lines = f"{saving}" if r["greedyCovers"] else "-"
+        saving_yen = f"{saving * 100:,}" if r["greedyCovers"] else "-"
         prize = "2nd" if r["radius"] == 1 else "3rd"
-        out.append(f'| {r["W"]} | {r["T"]} | {prize} | {r["shipped"]} | {greedy} | {r["bound"]} | '
+        shipped = f'{r["shipped"]}' + ("*" if r["shipped"] > 1500 else "")
+        out.append(f'| {r["W"]} | {r["T"]} | {prize} | {shipped} | {greedy} | {r["bound"]} | '
                    f'{saving_lines} | {saving_yen} | {SEARCH_FIGURES.get(key, "")} | {BEST_KNOWN.get(key, "")} |')
     out.append("")
     out.append("How the lists were made (constructions, seeds and step budgets): tools/covertable/README.md.\n")
