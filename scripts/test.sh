@@ -15,10 +15,12 @@ bash "$top/scripts/build.sh" "$top/build"
 # The Debian packages build from the same tree (installing them needs root and a desktop: see README).
 bash "$top/scripts/package.sh" "$top/build/packages"
 
-# The engine's tests once more under the address and undefined-behaviour sanitizers: the readers take
-# any bytes, and the conversions index large tables.
+# The engine's and the window logic's tests once more under the address and undefined-behaviour
+# sanitizers, with the standard library's bounds checks: the readers take any bytes, the conversions index
+# large tables, and a press maps pixels to indexes into fixed arrays.
 cmake -S "$top" -B "$top/build-sanitize" -G Ninja -DVUNA_WITH_QT=OFF -DVUNA_BUILD_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 -fsanitize=address,undefined -fno-omit-frame-pointer \
-  -fno-sanitize-recover=all" >/dev/null
-cmake --build "$top/build-sanitize" -j "$(nproc)" --target engine_tests cli_tests vuna
-(cd "$top/build-sanitize" && ctest -j "$(nproc)" --output-on-failure -L engine -LE slow)
+  -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS" >/dev/null
+cmake --build "$top/build-sanitize" -j "$(nproc)" --target engine_tests cli_tests vuna surface_tests \
+  vunap_tests vunac_tests
+(cd "$top/build-sanitize" && ctest -j "$(nproc)" --output-on-failure -L 'engine|ui' -LE slow)

@@ -14,6 +14,7 @@
 #include "engine/covering/CoverConversion.h"
 #include "engine/covering/CoverTableRows.h"
 #include "engine/covering/CoveringSearch.h"
+#include "engine/files/PatternFile.h"
 
 namespace vuna::cli {
 
@@ -83,13 +84,14 @@ int printTable(bool json) {
 }  // namespace
 
 int runCover(const std::vector<std::string>& args) {
-    static const std::set<std::string> kValueOptions = {"--sheet", "--radius", "--seconds", "--seed"};
+    static const std::set<std::string> kValueOptions = {"--sheet", "--radius", "--seconds", "--seed",
+                                                        "--pat"};
     static const std::set<std::string> kSwitches = {"--table", "--json"};
     const OptionParser options(args, kValueOptions, kSwitches);
     if (!options.positional().empty())
         throw BadInput("cover: unexpected argument '" + options.positional()[0] + "'");
     if (options.has("--table")) {
-        for (const char* name : {"--sheet", "--radius", "--seconds", "--seed"}) {
+        for (const char* name : {"--sheet", "--radius", "--seconds", "--seed", "--pat"}) {
             if (options.has(name))
                 throw BadInput(std::string("cover: ") + name + " does not go with --table");
         }
@@ -111,16 +113,27 @@ int runCover(const std::vector<std::string>& args) {
     if (result.refused())
         throw Refused("cover: " + result.refusal);
     const auto count = static_cast<long long>(result.lines.size());
-    if (count > kMaxConvertedLines) {
-        std::cerr << "vuna: note: " << count << " lines; the window holds at most " << kMaxConvertedLines
-                  << " and cannot take this list\n";
-    }
     std::vector<SingleLine> lines;
     lines.reserve(result.lines.size());
     for (const LineCode code : result.lines)
         lines.push_back(singleLineOf(code));
-    ConversionStats stats = result.stats;
-    printConversion(std::cout, lines, stats, {0, 0}, options.has("--json"));
+    if (const auto pat = options.value("--pat")) {
+        if (count > kMaxConvertedLines) {
+            throw Refused("cover: " + std::to_string(count) + " lines; a pattern file holds at most " +
+                          std::to_string(kMaxConvertedLines));
+        }
+        MarkCountRow markCounts{};
+        for (int match = 0; match < kMatchCount; ++match)
+            markCounts[match] = static_cast<std::uint8_t>(sheet.grid.markCount(match));
+        const FileResult saved = savePatternFile(*pat, patternRecordOf(markCounts, lines, result.stats));
+        if (!saved.ok)
+            throw BadInput("cover: cannot write " + *pat + ": " + saved.reason);
+    }
+    if (count > kMaxConvertedLines) {
+        std::cerr << "vuna: note: " << count << " lines; the window holds at most " << kMaxConvertedLines
+                  << " and cannot take this list\n";
+    }
+    printConversion(std::cout, lines, result.stats, {0, 0}, options.has("--json"));
     return kExitOk;
 }
 

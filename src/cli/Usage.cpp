@@ -42,14 +42,25 @@ const std::vector<CommandHelp>& commandTable() {
          "vuna results prizes [--data FILE]",
          "  --data FILE          the results history (default vuna.dat in the current folder)\n"
          "  --card FILE          the match card (default siai.txt in the current folder)\n"},
+        {"file",
+         "vuna file show FILE.vnp|FILE.pat [--json]\n"
+         "vuna file apply FILE.pat --sheet SHEET [--random] [--seed N] [--json]",
+         "show: the fields of a forecast (.vnp) or pattern (.pat) file, its list and match card;\n"
+         "      a file that stops early is shown as far as it was read, then exits 2.\n"
+         "apply: the pattern on a sheet with the same W and T, printed as convert prints a list.\n"
+         "  --sheet SHEET        the sheet, as for convert\n"
+         "  --random             exchange the rows of matches with equal marks at random\n"
+         "  --seed N             seed of the random generator (default: the clock)\n"
+         "  --json               print a JSON object instead of the lines\n"},
         {"cover",
-         "vuna cover --sheet SHEET --radius 1|2 [--seconds S] [--seed N] [--json]\n"
+         "vuna cover --sheet SHEET --radius 1|2 [--seconds S] [--seed N] [--json] [--pat FILE]\n"
          "vuna cover --table [--json]",
          "The smallest shipped list whose lines leave every result of the sheet within one (radius 1,\n"
          "2nd prize) or two (radius 2, 3rd prize) matches of a line, laid onto the sheet's outcomes.\n"
          "  --seconds S          search S seconds (1-86400) for a shorter list; Ctrl+C keeps the best\n"
          "  --seed N             seed of the search (default 1)\n"
          "  --json               print a JSON object instead of the lines\n"
+         "  --pat FILE           also write the list as a pattern file (at most 1500 lines)\n"
          "  --table              every W and T with 2W + 3T <= 28: shipped, greedy and bound sizes\n"},
     };
     return kTable;

@@ -18,8 +18,8 @@ using CommandFunction = int (*)(const std::vector<std::string>&);
 const std::map<std::string, CommandFunction>& commands() {
     using namespace vuna::cli;
     static const std::map<std::string, CommandFunction> kCommands = {
-        {"convert", runConvert}, {"evaluate", runEvaluate}, {"check", runCheck},
-        {"systems", runSystems}, {"results", runResults}, {"cover", runCover},
+        {"convert", runConvert}, {"evaluate", runEvaluate}, {"check", runCheck}, {"systems", runSystems},
+        {"results", runResults}, {"file", runFile},         {"cover", runCover},
     };
     return kCommands;
 }

@@ -81,6 +81,10 @@ QtTextBox* QtFormWindow::addTextBox(const QtControlDescription& d) {
         if (m_handlers.mouseMove)
             m_handlers.mouseMove(id, x, y);
     });
+    box->onMouseDown([this, id](int button, int x, int y) {
+        if (m_handlers.mouseDown)
+            m_handlers.mouseDown(id, button, x, y);
+    });
     m_textBoxes[id] = box;
     return box;
 }

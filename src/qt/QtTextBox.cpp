@@ -98,6 +98,12 @@ void QtTextBox::userChanged() {
 }
 
 bool QtTextBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == viewport() && event->type() == QEvent::MouseButtonPress && m_onMouseDown) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint at = viewport()->mapTo(this, press->position().toPoint());
+        const int button = press->button() == Qt::LeftButton ? 1 : press->button() == Qt::RightButton ? 2 : 4;
+        m_onMouseDown(button, at.x(), at.y());
+    }
     if (watched == viewport() && event->type() == QEvent::MouseMove && m_onMouseMove) {
         const QPoint at = viewport()->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
         m_onMouseMove(at.x(), at.y());

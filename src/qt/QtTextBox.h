@@ -31,6 +31,10 @@ public:
     void setDigitPairWidth(int pixels);
     // Mouse moves over the box, in the box's pixels.
     void onMouseMove(MouseMoveHandler handler) { m_onMouseMove = std::move(handler); }
+    // A mouse button went down on the text (button 1 left, 2 right).
+    void onMouseDown(std::function<void(int button, int x, int y)> handler) {
+        m_onMouseDown = std::move(handler);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +44,7 @@ private:
 
     std::function<void()> m_onChange;
     MouseMoveHandler m_onMouseMove;
+    std::function<void(int button, int x, int y)> m_onMouseDown;
     bool m_settingText = false;
 };
 

@@ -15,7 +15,9 @@ struct ForecastDocument {
     vuna::ForecastSheet sheet;
     vuna::MarkCounts counts;  // W and T as shown in L1
     vuna::LineSlots lineSlots;
-    std::string openedName;  // OpenedName: the forecast file opened or saved last
+    std::string openedName;    // OpenedName: the forecast file opened last
+    std::string winCheckName;  // WinCheckName: the name proposed for saving while checking wins
+    int cardDraw = 0;          // CardDraw: the match card's draw number
     vuna::SystemCode systemCode;
     int listKind = 0;  // 0 plain list, 1 converted list with its statistics, 2 emptied after a stop
     bool listReady = false;

@@ -7,6 +7,7 @@
 
 #include "engine/files/TextFile.h"
 #include "vunap/ConversionController.h"
+#include "vunap/FileCommands.h"
 #include "vunap/HeaderArea.h"
 #include "vunap/ListController.h"
 #include "vunap/MainWindowState.h"
@@ -50,6 +51,7 @@ struct MainWindowAreas {
           listPresses(state, {panel, messages, list, sheet, countMarks}),
           winCheck(state, list),
           settingsPanel(state),
+          files(state, {panel, messages, list, sheet, countMarks}, names, winCheck),
           printPanel(state, {}),
           modeSwitch(state, {panel, messages, list, sheet, countMarks}, winCheck) {
         listPresses.onWinCheckPage([this] { winCheck.recheckAfterPageChange(); });
@@ -65,6 +67,7 @@ struct MainWindowAreas {
     ListController listPresses;
     WinCheckArea winCheck;
     SettingsPanel settingsPanel;
+    FileCommands files;
     PrintPanel printPanel;
     ModeSwitch modeSwitch;
 };
@@ -163,6 +166,18 @@ void MainWindow::mouseDown(ControlId control, int button, int x, int y) {
             break;
         case ControlId::MODD:
             m_areas->modeSwitch.press(button);
+            break;
+        case ControlId::FSL_0:
+            m_areas->files.press(0, button);
+            break;
+        case ControlId::FSL_1:
+            m_areas->files.press(1, button);
+            break;
+        case ControlId::T2:
+            m_areas->names.pressCard(button);
+            break;
+        case ControlId::pi1:
+            m_areas->names.choose(y);
             break;
         case ControlId::P3:
             if (m_state->printKind == 2)

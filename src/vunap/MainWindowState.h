@@ -39,7 +39,9 @@ struct WindowFlags {
     bool busy = false;
     bool duplicateView = false;
     bool clickInfo = false;
-    int printKind = 0;  // what the pop-up panel P3 shows: 0 list printing, 1 mark printing, 2 settings
+    int printKind = 0;
+    int cardState = 0;  // CardState: coming draws listed in T2 and waiting for a choice  // what the pop-up
+                        // panel P3 shows: 0 list printing, 1 mark printing, 2 settings
 };
 
 // The duplicate view: the page of the saved list (the snapshot's) shown below the current list.

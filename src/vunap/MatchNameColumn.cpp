@@ -1,5 +1,8 @@
 #include "vunap/MatchNameColumn.h"
 
+#include "engine/files/CardText.h"
+#include "engine/files/TextFile.h"
+
 namespace vunap {
 namespace {
 
@@ -36,6 +39,64 @@ void MatchNameColumn::showCard(const std::string& cardText) {
     for (std::size_t r = 0; r < lines.size() && r < vuna::kMatchCount; ++r) {
         s.printAt(7, kRowPitch * static_cast<int>(r) + 4, lines[r]);
     }
+}
+
+void MatchNameColumn::pressCard(int button) {
+    MainWindowState& s = m_state;
+    if (s.busy || s.duplicateView || s.cardState > 0 || !vuna::isLeftOrRight(button))
+        return;
+    if (button == kRightButton) {
+        s.picture(ControlId::pi2).fillBoxBy(0, 172, 30, 12, vuna::Rgb{200, 200, 200});
+        s.playSound(2);
+        s.textBox(ControlId::T2).setText("");
+        return;
+    }
+    s.playSound(2);
+    // Without a readable card file the card box keeps what the user typed.
+    const std::optional<std::string> bytes = vuna::readWholeFile(s.appFile("siai.txt"));
+    if (!bytes) {
+        s.platform().refuse();
+        return;
+    }
+    m_card = vuna::MatchCard::parse(*bytes);
+    const vuna::ComingDraws draws = vuna::comingDraws(m_card);
+    if (draws.count > 0)
+        s.document.cardDraw = draws.firstDraw;
+    s.cardState = draws.count;
+    s.textBox(ControlId::T2).setText(draws.text);
+    if (s.cardState > 0)
+        s.textBox(ControlId::T2).setEnabled(false);
+}
+
+void MatchNameColumn::choose(int y) {
+    MainWindowState& s = m_state;
+    if (s.busy || s.duplicateView || s.cardState == 0 || y < 0)
+        return;
+    const int row = y / kRowPitch;
+    if (row > 10) {
+        endChoice();
+        return;
+    }
+    if (row >= s.cardState)
+        return;
+    s.document.cardDraw += row;
+    drawLabel();
+    s.cardState = 0;
+    s.playSound(2);
+    s.textBox(ControlId::T2).setText(vuna::cardText(m_card.entry(row)));
+    s.textBox(ControlId::T2).setEnabled(true);
+}
+
+void MatchNameColumn::endChoice() {
+    m_state.cardState = 0;
+    m_state.textBox(ControlId::T2).setEnabled(true);
+}
+
+void MatchNameColumn::drawLabel() {
+    vuna::Surface& list = m_state.picture(ControlId::pi2);
+    list.fillBoxBy(0, 172, 30, 12, vuna::Rgb{200, 200, 200});
+    list.setTextColour(vuna::colours::kBlack);
+    list.printAt(2, 173, vuna::drawLabelText(m_state.document.cardDraw));
 }
 
 }  // namespace vunap

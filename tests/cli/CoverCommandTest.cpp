@@ -3,7 +3,11 @@
 #include <set>
 
 #include "SystemCliRun.h"
+#include "engine/conversion/LineCode.h"
+#include "engine/covering/CoverMapping.h"
 #include "engine/covering/CoverTable.h"
+#include "support/SheetNotation.h"
+#include "support/TempFolder.h"
 
 namespace vuna::test {
 namespace {
@@ -59,6 +63,38 @@ TEST(CoverCommandTest, AListBeyondTheWindowGetsANote) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.lines.size(), cover->lines.size());
     EXPECT_NE(run.err.find("1500"), std::string::npos) << run.err;
+}
+
+// The pattern file of a cover, applied by `vuna file apply` to another sheet with the same W and T (doubles
+// and triples elsewhere, other pairs, a favourite on the second outcome), keeps the guarantee there.
+TEST(CoverCommandTest, PatternFileCarriesTheGuaranteeToAnotherSheet) {
+    const TempFolder folder;
+    const std::string pat = folder.file("cover.pat");
+    const SystemCliRun made =
+        runSystemCli(std::string("cover --sheet ") + kSheet + " --radius 2 --pat " + pat);
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    ASSERT_TRUE(folder.exists("cover.pat"));
+    const std::string other = "1,102,1,12*,1,02,0,102,0,1,10,2,1";
+    const SystemCliRun applied = runSystemCli("file apply " + pat + " --sheet " + other);
+    ASSERT_EQ(applied.exitCode, 0) << applied.err;
+    EXPECT_EQ(applied.lines.size(), made.lines.size());
+    std::vector<LineCode> lines;
+    for (const std::string& text : applied.lines) {
+        ASSERT_EQ(text.size(), 13u);
+        SingleLine line{};
+        for (int m = 0; m < kMatchCount; ++m)
+            line[m] = static_cast<std::uint8_t>(text[m] - '0');
+        lines.push_back(lineCodeOf(line));
+    }
+    EXPECT_TRUE(coversSheet(sheetOf(other), lines, 2));
+
+    const SystemCliRun tooLong =
+        runSystemCli("cover --sheet 10,10,102,102,102,102,102,102,102,102,1,1,1 --radius 1 --pat " +
+                     folder.file("long.pat"));
+    if (shippedCover(2, 8, 1)->lines.size() > 1500) {
+        EXPECT_EQ(tooLong.exitCode, 1);
+        EXPECT_FALSE(folder.exists("long.pat"));
+    }
 }
 
 TEST(CoverCommandTest, TableListsEveryEntry) {

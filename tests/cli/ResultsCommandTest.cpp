@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <sstream>
@@ -99,9 +100,107 @@ TEST_F(ResultsCommand, TeamPredictAndPrizes) {
 TEST_F(ResultsCommand, BadArgumentsExitTwo) {
     for (const char* args :
          {"results team 29", "results team 0", "results team x", "results predict --draw 99",
-          "results predict", "results ranking --data missing.dat", "results", "results foo"}) {
+          "results predict", "results ranking --data missing.dat", "results", "results foo",
+          "results prizes --foo", "results team 3 --draw 61"}) {
         EXPECT_EQ(runVuna(m_folder.path(), args).exitCode, 2) << args;
     }
+}
+
+// Two draws worked out by hand: clubs 2m + 1 and 2m + 2 meet in match m + 1 (odd club at home in draw 1,
+// away in draw 2) and the odd club wins, except a 1-1 draw and a cancelled match (result 3) in match 1, a
+// 2-2 draw in match 10 of draw 1 and a 1-1 draw in match 11 of draw 2.
+class HandMadeResults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DrawHistory history = test::pairedHistory(2);
+        DrawRecord& first = history.mutableRecord(1);
+        first.prize = {123456789, 54321, 999};
+        first.result[0] = 0, first.homeGoals[0] = 1, first.awayGoals[0] = 1;
+        first.result[9] = 0, first.homeGoals[9] = 2, first.awayGoals[9] = 2;
+        DrawRecord& second = history.mutableRecord(2);
+        second.result[0] = 3, second.homeGoals[0] = 0, second.awayGoals[0] = 0;
+        second.result[10] = 0, second.homeGoals[10] = 1, second.awayGoals[10] = 1;
+        m_folder.write("vuna.dat", test::resultsFileText(history));
+        MatchCard card;
+        CardEntry& e = card.mutableEntry(0);
+        e.draw = 3;
+        e.label = "次回";
+        for (int m = 0; m < kMatchCount; ++m) {
+            e.home[m] = static_cast<std::uint8_t>(2 * m + 1);
+            e.away[m] = static_cast<std::uint8_t>(2 * m + 2);
+        }
+        m_folder.write("siai.txt", test::matchCardText(card));
+    }
+
+    test::TempFolder m_folder;
+};
+
+TEST_F(HandMadeResults, TeamPrintsTheClubsRecord) {
+    const std::pair<int, std::string> cases[] = {
+        {3,
+         "matches=2 wins=2 draws=0 losses=0 home_matches=1 home_wins=1 away_matches=1 away_wins=1 "
+         "goals_for=3 goals_against=0"},
+        {4,
+         "matches=2 wins=0 draws=0 losses=2 home_matches=1 home_wins=0 away_matches=1 away_wins=0 "
+         "goals_for=0 goals_against=3"},
+        {19,
+         "matches=2 wins=1 draws=1 losses=0 home_matches=1 home_wins=0 away_matches=1 away_wins=1 "
+         "goals_for=3 goals_against=2"},
+        // The cancelled match counts as played, neither won nor lost.
+        {1,
+         "matches=2 wins=0 draws=1 losses=0 home_matches=1 home_wins=0 away_matches=1 away_wins=0 "
+         "goals_for=1 goals_against=1"},
+    };
+    for (const auto& [code, record] : cases) {
+        const CliRun run = runVuna(m_folder.path(), "results team " + std::to_string(code));
+        EXPECT_EQ(run.exitCode, 0) << code;
+        std::string expected = record;
+        std::replace(expected.begin(), expected.end(), ' ', '\n');
+        EXPECT_EQ(run.out, expected + "\n") << code;
+    }
+}
+
+TEST_F(HandMadeResults, PredictPrintsTheTenRulesAndTheLastFive) {
+    std::string expected;
+    for (int m = 0; m < kMatchCount; ++m) {
+        const std::string clubs = std::to_string(2 * m + 1) + "\t" + std::to_string(2 * m + 2) + "\t";
+        if (m == 0) {
+            // Equal figures give 2, form points tie (4 and 4) and take rule 1; draw rates 0.5 + 0.5.
+            expected += clubs + "2\t2\t2\t2\t2\t2\t2\t2\t0\t0\n";
+        } else if (m == 9) {
+            // Neither club won its home match: rules 3 and 4 give 2.
+            expected += clubs + "1\t1\t2\t2\t1\t1\t1\t1\t0\t0\n";
+        } else if (m == 10) {
+            expected += clubs + "1\t1\t1\t1\t1\t1\t1\t1\t0\t0\n";
+        } else {
+            // Equal vote totals (50 + 20 each) give 2 in rule 9.
+            expected += clubs + "1\t1\t1\t1\t1\t1\t1\t1\t2\t1\n";
+        }
+    }
+    for (int code = 1; code <= 2 * kMatchCount; ++code) {
+        const char* form = code <= 2       ? "4 2"
+                           : code == 19    ? "1 2"
+                           : code == 20    ? "3 2"
+                           : code == 21    ? "2 1"
+                           : code == 22    ? "2 3"
+                           : code % 2 == 1 ? "1 1"
+                                           : "3 3";
+        expected += std::to_string(code) + ": " + form + " 0 0 0\n";
+    }
+    const CliRun run = runVuna(m_folder.path(), "results predict --draw 3");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST_F(HandMadeResults, PrizesPrintEveryColumnInItsPlace) {
+    // Draw 1: (1 + 11 x 50 + 2 x 30) / 13 = 47, band 3, 2 draws (J1 1, J2 1); draw 2: (1 + 11 x 20 + 30)
+    // / 13, band 1, 1 draw (J1 0, J2 1). Average (611 + 251) / 26; prize averages cut to whole numbers.
+    const CliRun run = runVuna(m_folder.path(), "results prizes");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out,
+              "1\t47.000000\t3\t2\t1\t1\t123456789\t54321\t999\n"
+              "2\t19.307692\t1\t1\t0\t1\t0\t0\t0\n"
+              "average\t33.153847\t1\t2\t61728394\t27160\t499\n");
 }
 
 }  // namespace

@@ -154,6 +154,29 @@ TEST_F(QtMainWindowTest, AWinCheckCountsTheStockedLinesAgainstTheResultsEntered)
     EXPECT_GT(countInk(widget(ControlId::P2), QRect(12, 31, 90, 25)), 30);
 }
 
+TEST_F(QtMainWindowTest, AForecastSavedThroughTheDialogOpensAgainAfterClear) {
+    press(ControlId::P5, Qt::LeftButton, QPoint(5, 20));
+    press(ControlId::P1, Qt::LeftButton, QPoint(29, 9));
+    press(ControlId::P1, Qt::LeftButton, QPoint(29, 29));
+    press(ControlId::P1, Qt::LeftButton, QPoint(29, 49));   // W3
+    press(ControlId::P2, Qt::LeftButton, QPoint(120, 10));  // Ｂ変換
+    auto* listBox = window.textBox(static_cast<int>(ControlId::T1));
+    const std::string list = listBox->text();
+    ASSERT_FALSE(list.empty());
+    const std::string path = folder.file("mine.vnp");
+    platform.dialogAnswers = {path};
+    press(ControlId::FSL_1, Qt::LeftButton, QPoint(5, 5));
+    press(ControlId::CB1_0, Qt::LeftButton, QPoint(5, 5));
+    ASSERT_EQ(listBox->text(), "");
+    ASSERT_EQ(shownOnSheet(9, 9), kUnmarked);
+    platform.dialogAnswers = {path};
+    press(ControlId::FSL_0, Qt::LeftButton, QPoint(5, 5));
+    EXPECT_EQ(listBox->text(), list);
+    EXPECT_EQ(shownOnSheet(9, 9), kMarked);
+    EXPECT_EQ(shownOnSheet(29, 49), kMarked);
+    EXPECT_EQ(caption(), "W3,T0(6)");
+}
+
 TEST_F(QtMainWindowTest, ClosingTheWindowWritesTheSettings) {
     window.close();
     EXPECT_EQ(folder.read(vuna::kSettingsFileName), "\"\",0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0\r\n");

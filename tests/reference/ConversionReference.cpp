@@ -442,6 +442,8 @@ bool levelIs(int level, std::initializer_list<int> levels) {
     return false;
 }
 
+}  // namespace
+
 int coveringSize(bool thirdPrize, int w, int t) {
     static const int third[14][10] = {
         {0, 1, 1, 3, 3, 8, 17, 34, 81, 243},       {1, 1, 2, 3, 6, 12, 27, 54, 162, -1},
@@ -473,8 +475,6 @@ int coveringSize(bool thirdPrize, int w, int t) {
     };
     return w <= 11 && t <= 9 ? second[w][t] : 1;
 }
-
-}  // namespace
 
 std::vector<LineCode> expandSheet(const ForecastSheet& sheet) {
     std::vector<LineCode> codes;

@@ -16,6 +16,10 @@ namespace vuna::reference {
 // Returns the expansion of the sheet in run order.
 std::vector<LineCode> expandSheet(const ForecastSheet& sheet);
 
+// Returns the covering size T0 of the A conversion's 3rd-prize or 2nd-prize table for W doubles and T
+// triples, 1 where the table has no entry.
+int coveringSize(bool thirdPrize, int w, int t);
+
 // The H conversion.
 ConversionResult hConversion(const ForecastSheet& sheet, const ConversionParameters& params,
                              UniformSource& random, const Clock& clock);

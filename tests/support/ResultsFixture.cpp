@@ -96,4 +96,29 @@ DrawHistory sampleHistory(int draws) {
     return history;
 }
 
+DrawHistory pairedHistory(int draws) {
+    DrawHistory history;
+    history.setRange(1, draws);
+    for (int d = 1; d <= draws; ++d) {
+        DrawRecord& r = history.mutableRecord(d);
+        const bool oddAtHome = d % 2 == 1;
+        for (int m = 0; m < kMatchCount; ++m) {
+            const auto odd = static_cast<std::uint8_t>(2 * m + 1),
+                       even = static_cast<std::uint8_t>(2 * m + 2);
+            r.home[m] = oddAtHome ? odd : even;
+            r.away[m] = oddAtHome ? even : odd;
+            r.result[m] = oddAtHome ? 1 : 2;
+            r.homeGoals[m] = oddAtHome ? 2 : 0;
+            r.awayGoals[m] = oddAtHome ? 0 : 1;
+            r.voteRate[0][m] = 50;
+            r.voteRate[1][m] = 30;
+            r.voteRate[2][m] = 20;
+            r.voteCount[0][m] = 1000;
+            r.voteCount[1][m] = 2000;
+            r.voteCount[2][m] = 3000;
+        }
+    }
+    return history;
+}
+
 }  // namespace vuna::test

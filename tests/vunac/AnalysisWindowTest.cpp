@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -72,6 +74,93 @@ protected:
     }
     std::size_t soundCount() const { return platform.sounds().size(); }
     std::string lastSound() const { return platform.sounds().empty() ? "" : platform.sounds().back().path; }
+
+    // Everything a press on the menu column may change, to see what one press did.
+    struct Snapshot {
+        ScreenState screen;
+        vuna::AnalysisConditions conditions;
+        std::array<bool, kDisplayItemCount> items;
+        int background, club, slot;
+        bool sorting;
+        std::array<int, 28> colours;
+    };
+    Snapshot snapshot() {
+        const AnalysisContext& c = window->context();
+        Snapshot s{c.screen,
+                   c.conditions,
+                   c.displayItems,
+                   c.listBackground,
+                   c.selectedClub,
+                   window->prediction().selectedSlot(),
+                   window->ranking().sorting(),
+                   {}};
+        // The club colours live on the ranking screen, which sets them on entry.
+        for (int i = 0; i < 28; ++i)
+            s.colours[static_cast<std::size_t>(i)] =
+                c.screen == ScreenState::kRanking ? window->ranking().clubColour(i) : 10;
+        return s;
+    }
+    // Names what differs between two snapshots: "screen 2", "on 5", "op 0", "value 3", "from", "to",
+    // "item 1", "background", "club 4", "slot 0", "sort", "colour 7"; empty when nothing does.
+    static std::string changes(const Snapshot& a, const Snapshot& b) {
+        std::vector<std::string> out;
+        const auto note = [&](bool differs, const std::string& what) {
+            if (differs)
+                out.push_back(what);
+        };
+        note(a.screen != b.screen, "screen " + std::to_string(static_cast<int>(b.screen)));
+        for (std::size_t i = 0; i < a.conditions.on.size(); ++i)
+            note(a.conditions.on[i] != b.conditions.on[i], "on " + std::to_string(i));
+        for (std::size_t i = 0; i < a.conditions.op.size(); ++i)
+            note(a.conditions.op[i] != b.conditions.op[i], "op " + std::to_string(i));
+        const auto values = [](const vuna::AnalysisConditions& c) {
+            return std::array<double, 8>{double(c.homeGoals), double(c.awayGoals), double(c.goalDifference),
+                                         c.voteRate,          double(c.voteCount), double(c.prize[0]),
+                                         double(c.prize[1]),  double(c.prize[2])};
+        };
+        for (std::size_t i = 0; i < 8; ++i)
+            note(values(a.conditions)[i] != values(b.conditions)[i], "value " + std::to_string(i));
+        note(a.conditions.rangeFrom != b.conditions.rangeFrom, "from");
+        note(a.conditions.rangeTo != b.conditions.rangeTo, "to");
+        for (std::size_t i = 0; i < a.items.size(); ++i)
+            note(a.items[i] != b.items[i], "item " + std::to_string(i));
+        note(a.background != b.background, "background");
+        note(a.club != b.club, "club " + std::to_string(b.club));
+        note(a.slot != b.slot, "slot " + std::to_string(b.slot));
+        note(a.sorting != b.sorting, "sort");
+        for (std::size_t i = 0; i < a.colours.size(); ++i)
+            note(a.colours[i] != b.colours[i], "colour " + std::to_string(i));
+        std::string joined;
+        for (const std::string& s : out)
+            joined += (joined.empty() ? "" : ",") + s;
+        return joined;
+    }
+
+    // A press on the menu column and what it must change; a press that changes something plays one sound,
+    // one that changes nothing none, unless `sounds` says otherwise.
+    struct Press {
+        int x, y;
+        const char* change;
+        int button = kLeftButton;
+        int sounds = -1;
+    };
+    // Presses each case on a freshly started window showing `screen` (entered from its menu button).
+    void expectPresses(ScreenState screen, const std::vector<Press>& cases) {
+        for (const Press& c : cases) {
+            open(folder.path());
+            if (screen != ScreenState::kMenu)
+                press(75, 29 + 30 * (static_cast<int>(screen) - 1));
+            ASSERT_EQ(window->context().screen, screen);
+            const Snapshot before = snapshot();
+            const std::size_t sounds = soundCount();
+            press(c.x, c.y, c.button);
+            const std::string where = "screen " + std::to_string(static_cast<int>(screen)) + ", press at (" +
+                                      std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+            EXPECT_EQ(changes(before, snapshot()), std::string(c.change)) << where;
+            EXPECT_EQ(soundCount() - sounds, std::size_t(c.sounds >= 0 ? c.sounds : *c.change != '\0'))
+                << where;
+        }
+    }
 
     vuna::DrawHistory history;
     vuna::test::TempFolder folder;
@@ -377,6 +466,321 @@ TEST_F(AnalysisWindowTest, PrizeTableRowsBandsAndAverages) {
     EXPECT_EQ(p2.pixel(350, 130), paletteColour(7));
     press(100, 300);  // nothing else reacts on this screen
     EXPECT_EQ(window->context().screen, ScreenState::kPrizes);
+}
+
+// Hit regions of the menu column, screen by screen, pressed at their edges: the first and last pixel
+// inside and the first outside. Regions are open intervals unless their screen says closed bounds.
+TEST_F(AnalysisWindowTest, MenuButtonsAndBackReactInsideTheirRegionsOnly) {
+    // Entering the overall analysis also sets the bands by draw; the team screen shows the club's side.
+    const char* const entered[] = {"screen 1,background", "screen 2,item 1,item 6", "screen 3", "screen 4",
+                                   "screen 5"};
+    std::vector<Press> menu;
+    for (int i = 0; i < 5; ++i) {
+        const int top = 18 + 30 * i, bottom = top + 22;
+        menu.insert(menu.end(), {{19, top + 1, entered[i]},
+                                 {132, bottom - 1, entered[i]},
+                                 {18, top + 11, ""},
+                                 {133, top + 11, ""},
+                                 {75, top, ""},
+                                 {75, bottom, ""}});
+    }
+    expectPresses(ScreenState::kMenu, menu);
+    for (ScreenState s : {ScreenState::kOverall, ScreenState::kTeam, ScreenState::kRanking,
+                          ScreenState::kPrediction, ScreenState::kPrizes}) {
+        expectPresses(
+            s,
+            {{9, 9, "screen 0"}, {44, 29, "screen 0"}, {8, 19, ""}, {45, 19, ""}, {26, 8, ""}, {26, 30, ""}});
+    }
+    expectPresses(ScreenState::kPrizes, {{100, 300, ""}, {20, 40, ""}, {120, 60, "", kRightButton}});
+}
+
+TEST_F(AnalysisWindowTest, OverallAnalysisPanelsAtTheirEdges) {
+    expectPresses(ScreenState::kOverall,
+                  {
+                      // H, D, A over switches 8 and 9.
+                      {9, 193, "on 0"},
+                      {30, 211, "on 0"},
+                      {32, 193, "on 1"},
+                      {53, 211, "on 1"},
+                      {55, 193, "on 14"},
+                      {77, 211, "on 14"},
+                      {8, 200, ""},
+                      {31, 200, ""},
+                      {54, 200, ""},
+                      {78, 200, ""},
+                      {50, 192, ""},
+                      {50, 212, ""},
+                      // Switch rows 62-83, 82-103, ...: the first band that holds y wins.
+                      {40, 62, ""},
+                      {9, 63, "on 2"},
+                      {77, 82, "on 2"},
+                      {40, 83, "on 3"},
+                      {9, 100, "on 3"},
+                      {8, 100, ""},
+                      {78, 100, ""},
+                      {40, 182, "on 7"},
+                      {40, 183, ""},
+                      {40, 213, "on 8"},
+                      {40, 233, "on 9"},
+                      {40, 252, "on 9"},
+                      {40, 253, ""},
+                      {40, 262, ""},
+                      {40, 263, "on 10"},
+                      {40, 342, "on 13"},
+                      {40, 343, ""},
+                      // Operator boxes, x up to 100.
+                      {78, 123, "op 0"},
+                      {100, 141, "op 0"},
+                      {100, 143, "op 1"},
+                      {90, 122, ""},
+                      {90, 182, ""},
+                      {90, 213, "op 3"},
+                      {90, 251, "op 4"},
+                      {90, 263, "op 5"},
+                      {90, 321, "op 7"},
+                      // Values: up to x 144 raises, beyond lowers; a step below 0 is refused.
+                      {101, 130, "value 0"},
+                      {144, 141, "value 0"},
+                      {145, 130, ""},
+                      {120, 122, ""},
+                      {120, 142, ""},
+                      {145, 220, "value 3"},
+                      {188, 231, "value 3"},
+                      {189, 220, ""},
+                      {120, 301, "value 6"},
+                      {120, 303, "value 7", kRightButton},
+                      // The draw range: from 1 may rise, not fall; to 60 may fall, not rise.
+                      {78, 330, ""},
+                      {79, 323, "from"},
+                      {98, 341, "from"},
+                      {99, 330, ""},
+                      {117, 330, ""},
+                      {149, 330, ""},
+                      {168, 330, ""},
+                      {169, 330, "to"},
+                      {187, 341, "to", kRightButton},
+                      {188, 330, ""},
+                      // Display items and the background button.
+                      {9, 375, "item 0"},
+                      {83, 393, "item 0"},
+                      {40, 394, ""},
+                      {40, 395, "item 1"},
+                      {40, 493, "item 5"},
+                      {40, 494, ""},
+                      {8, 380, ""},
+                      {84, 380, ""},
+                      {91, 435, "background"},
+                      {171, 453, "background"},
+                      {90, 440, ""},
+                      {172, 440, ""},
+                      {130, 434, ""},
+                      {130, 454, ""},
+                  });
+}
+
+TEST_F(AnalysisWindowTest, TeamInformationPanelsAtTheirEdges) {
+    expectPresses(ScreenState::kTeam,
+                  {
+                      // Club grid x 8-188, y 97-297, three clubs of 60 x 20 a row; the last row holds one.
+                      {9, 98, "club 0"},
+                      {67, 116, "club 0"},
+                      {68, 98, "club 1"},
+                      {127, 98, "club 1"},
+                      {128, 98, "club 2"},
+                      {187, 116, "club 2"},
+                      {9, 117, "club 3"},
+                      {8, 100, ""},
+                      {188, 100, ""},
+                      {50, 97, ""},
+                      {9, 276, "club 24"},
+                      {187, 276, "club 26"},
+                      {9, 277, "club 27"},
+                      {67, 296, "club 27"},
+                      {68, 296, ""},
+                      {69, 278, ""},
+                      {9, 297, ""},
+                      // Display items; "勝敗" and "選択チーム" turn each other off.
+                      {9, 375, "item 0"},
+                      {40, 395, "item 1,item 6"},
+                      {83, 413, "item 1,item 6"},
+                      {89, 395, "item 6"},
+                      {165, 413, "item 6"},
+                      {88, 400, ""},
+                      {166, 400, ""},
+                      {91, 435, "background"},
+                  });
+}
+
+TEST_F(AnalysisWindowTest, RankingMenuAtItsEdges) {
+    expectPresses(ScreenState::kRanking,
+                  {
+                      // The colour grid, closed bounds 7-101 and 98-376: two clubs of 48 x 20 a row.
+                      {7, 98, "colour 0"},
+                      {53, 116, "colour 0"},
+                      {54, 98, "colour 1"},
+                      {101, 116, "colour 1"},
+                      {7, 117, "colour 2"},
+                      {7, 376, "colour 26"},
+                      {101, 376, "colour 27"},
+                      {6, 100, ""},
+                      {102, 100, ""},
+                      {30, 97, ""},
+                      {30, 377, ""},
+                      // "色のｵｰﾙｸﾘｱ" and "ソートする" change nothing here but still sound.
+                      {7, 391, "", kLeftButton, 1},
+                      {101, 409, "", kLeftButton, 1},
+                      {50, 390, ""},
+                      {50, 410, ""},
+                      {7, 431, "", kLeftButton, 1},
+                      {50, 450, ""},
+                      {50, 451, "sort"},
+                      {101, 469, "sort"},
+                      {50, 470, ""},
+                      {102, 460, ""},
+                  });
+}
+
+TEST_F(AnalysisWindowTest, PredictionCardListAtItsEdges) {
+    // The card has three draws: boxes 68 x 20 at (16, 97 + 20i).
+    expectPresses(ScreenState::kPrediction, {
+                                                {17, 98, "slot 0"},
+                                                {83, 116, "slot 0"},
+                                                {50, 97, ""},
+                                                {50, 117, ""},
+                                                {17, 118, "slot 1"},
+                                                {83, 156, "slot 2"},
+                                                {50, 157, ""},
+                                                {50, 160, ""},
+                                                {16, 100, ""},
+                                                {84, 100, ""},
+                                            });
+}
+
+TEST_F(AnalysisWindowTest, PageControlsAtTheirEdgesStopAtTheFirstAndLastPage) {
+    open(folder.path());
+    press(50, 30);
+    start();
+    ASSERT_EQ(p2Text(525, 0), "1/15");
+    struct Case {
+        int x, y;
+        std::string page;  // the label after the press
+    };
+    // From page 1: x 450-484 turns on, 484-519 back (refused on page 1), y 0-18.
+    for (const Case& c :
+         {Case{451, 1, "2/15"}, Case{483, 17, "3/15"}, Case{450, 9, "3/15"}, Case{484, 9, "3/15"},
+          Case{470, 0, "3/15"}, Case{470, 18, "3/15"}, Case{485, 1, "2/15"}, Case{518, 17, "1/15"},
+          Case{500, 9, "1/15"}, Case{519, 9, "1/15"}}) {
+        const std::size_t sounds = soundCount();
+        const std::string before = p2Text(525, 0);
+        pressCanvas(c.x, c.y);
+        EXPECT_EQ(p2Text(525, 0), c.page) << c.x << ", " << c.y;
+        EXPECT_EQ(soundCount() - sounds, before == c.page ? 0u : 1u) << c.x << ", " << c.y;
+    }
+    for (int i = 1; i < 15; ++i)
+        pressCanvas(460, 9);
+    ASSERT_EQ(p2Text(525, 0), "15/15");
+    const std::size_t sounds = soundCount();
+    pressCanvas(460, 9);
+    EXPECT_EQ(p2Text(525, 0), "15/15") << "no page past the last";
+    EXPECT_EQ(soundCount(), sounds);
+}
+
+// The drawing places of the prize, prediction and ranking screens, on hand-made histories whose figures
+// are worked out from the screens' own rules.
+TEST_F(AnalysisWindowTest, PrizeRowsStandAtTheirPlaces) {
+    vuna::DrawHistory two = vuna::test::pairedHistory(2);
+    vuna::DrawRecord& first = two.mutableRecord(1);
+    first.prize = {123456789, 54321, 999};
+    first.result[0] = 0, first.homeGoals[0] = 1, first.awayGoals[0] = 1;  // a J1 draw
+    first.result[9] = 0, first.homeGoals[9] = 2, first.awayGoals[9] = 2;  // a J2 draw
+    vuna::DrawRecord& second = two.mutableRecord(2);
+    second.result[0] = 3, second.homeGoals[0] = 0, second.awayGoals[0] = 0;
+    second.result[10] = 0, second.homeGoals[10] = 1, second.awayGoals[10] = 1;  // a J2 draw
+    folder.write("vuna.dat", vuna::test::resultsFileText(two));
+    open(folder.path());
+    press(50, 150);
+    struct Row {
+        int y;
+        const char* rate;
+        int bandColour;
+        const char *draws, *j1, *j2;
+        std::pair<int, const char*> prizes[3];
+    };
+    // Draw 1: (1 + 11 x 50 + 2 x 30) / 13 = 47, band 3; draw 2: (1 + 11 x 20 + 30) / 13 = 19.3..., band 1.
+    // Prizes stand 7 pixels further right for each listed power of ten they are below.
+    const Row rows[] = {
+        {34, "47%", 13, " 2 ", " 1 ", " 1 ", {{86, " 123456789 "}, {173, " 54321 "}, {239, " 999 "}}},
+        {46, "19.3%", 12, " 1 ", " 0 ", " 1 ", {{121, " 0 "}, {187, " 0 "}, {246, " 0 "}}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(p2Text(32, row.y), row.rate) << row.y;
+        EXPECT_EQ(p2.pixel(28, row.y - 1), paletteColour(row.bandColour)) << row.y;
+        EXPECT_EQ(p2.pixel(266, row.y + 8), paletteColour(row.bandColour)) << row.y;
+        EXPECT_EQ(p2Text(68, row.y), row.draws) << row.y;
+        EXPECT_EQ(p2Text(270, row.y), row.j1) << row.y;
+        EXPECT_EQ(p2Text(290, row.y), row.j2) << row.y;
+        for (const auto& [x, text] : row.prizes)
+            EXPECT_EQ(p2Text(x, row.y), text) << row.y << " at " << x;
+    }
+    // The average row: whole parts of the prize averages, the J1 total and the J2 total.
+    EXPECT_EQ(p2Text(1, 58), "平均");
+    EXPECT_EQ(p2Text(93, 58), " 61728394 ");
+    EXPECT_EQ(p2Text(173, 58), " 27160 ");
+    EXPECT_EQ(p2Text(239, 58), " 499 ");
+    EXPECT_EQ(p2Text(270, 58), " 1 ");
+    EXPECT_EQ(p2Text(290, 58), " 2 ");
+    EXPECT_EQ(p2Text(312, 58), "(合計)");
+}
+
+TEST_F(AnalysisWindowTest, FormSymbolsStandMostRecentRightmost) {
+    // Club 1 meets club 2 in match 1 of five draws, at home in draws 1, 3 and 5.
+    vuna::DrawHistory five = vuna::test::pairedHistory(5);
+    const int results[] = {1, 0, 2, 3, 1};
+    for (int d = 1; d <= 5; ++d)
+        five.mutableRecord(d).result[0] = static_cast<std::uint8_t>(results[d - 1]);
+    folder.write("vuna.dat", vuna::test::resultsFileText(five));
+    vuna::MatchCard card;
+    vuna::CardEntry& e = card.mutableEntry(0);
+    e.draw = 6;
+    e.label = "次回";
+    for (int m = 0; m < vuna::kMatchCount; ++m) {
+        e.home[m] = static_cast<std::uint8_t>(2 * m + 1);
+        e.away[m] = static_cast<std::uint8_t>(2 * m + 2);
+    }
+    folder.write("siai.txt", vuna::test::matchCardText(card));
+    open(folder.path());
+    press(50, 120);
+    press(50, 105);
+    // Most recent first: club 1 won, other, lost, drew, won; club 2 the other way round.
+    const std::pair<int, const char*> shown[] = {
+        {572, "○"}, {563, "□"}, {554, "●"}, {545, "△"}, {536, "○"},
+        {624, "●"}, {615, "□"}, {606, "○"}, {597, "△"}, {588, "●"},
+    };
+    for (const auto& [x, symbol] : shown)
+        EXPECT_EQ(p2Text(x, 32), symbol) << x;
+}
+
+TEST_F(AnalysisWindowTest, RankingColourBoxesFollowTheirClubInEveryColumn) {
+    open(folder.path());
+    press(50, 90);
+    press(7, 142);   // club index 4 to colour 11
+    press(50, 460);  // sorting off: row i is club i in every column
+    start();
+    const vuna::Rgb marked = paletteColour(11);
+    for (int c = 0; c < 9; ++c) {
+        // Boxes of 37 x 10 and 38 x 10 reach to their second corner, as every box of the surface.
+        const int x = 80 * c, top = 21 + 12 * 4, bottom = top + 10;
+        for (const auto& [px, py] :
+             {std::pair{x + 27, top}, {x + 64, bottom}, {x + 66, top}, {x + 104, bottom}})
+            EXPECT_EQ(p2.pixel(px, py), marked) << "column " << c << " at " << px << ", " << py;
+        for (const auto& [px, py] : {std::pair{x + 26, top + 4},
+                                     {x + 65, top + 4},
+                                     {x + 105, top + 4},
+                                     {x + 40, top - 1},
+                                     {x + 40, bottom + 1}})
+            EXPECT_NE(p2.pixel(px, py), marked) << "column " << c << " at " << px << ", " << py;
+        EXPECT_EQ(p2Text(x + 29, top + 1), vuna::TeamTable::name(5)) << c;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/files/Settings.h"
 #include "support/MemoryWindowParts.h"
 #include "support/TempFolder.h"
+#include "support/VunapHarness.h"
 #include "vunap/MainWindow.h"
 #include "vunap/MainWindowState.h"
 #include "vunap/MessageArea.h"
@@ -85,6 +86,123 @@ TEST_F(MainWindowTest, PressesAtTheEdgesWithTheMiddleButtonOrWhileBusyChangeNoth
     EXPECT_TRUE(window.state().document.sheet == before);
     EXPECT_TRUE(memory.platform.sounds().empty());
     EXPECT_EQ(memory.platform.beeps(), 0);
+}
+
+// The sheet's cells at their edges: x 0-19, 20-39, 40-59 are the columns, y 20m to 20m + 19 match m; the
+// last two pixels of the width and the last four of the height belong to no cell. Each press starts from
+// an empty sheet, so a press that marks a cell other than the one under it shows.
+TEST(MainWindowPresses, ALeftPressOnTheSheetMarksTheCellUnderItOnly) {
+    struct Case {
+        int x, y;
+        int match, column;  // -1: no cell
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},     {19, 19, 0, 0},    {20, 0, 0, 1},    {39, 19, 0, 1},   {40, 20, 1, 2},
+        {59, 39, 1, 2},   {0, 240, 12, 0},   {59, 259, 12, 2}, {60, 0, -1, -1},  {61, 259, -1, -1},
+        {0, 260, -1, -1}, {59, 263, -1, -1}, {-1, 10, -1, -1}, {10, -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        vuna::test::VunapHarness w;
+        w.window.mouseDown(ControlId::P1, kLeftButton, c.x, c.y);
+        const vuna::RasterSurface& sheet = w.memory.picture(ControlId::P1);
+        for (int m = 0; m < 13; ++m) {
+            for (int col = 0; col < 3; ++col) {
+                const bool hit = m == c.match && col == c.column;
+                EXPECT_EQ(sheet.pixel(20 * col + 9, 20 * m + 9), paletteColour(hit ? 2 : 12))
+                    << "press at (" << c.x << ", " << c.y << "), cell (" << m << ", " << col << ")";
+            }
+        }
+        EXPECT_EQ(w.memory.control(ControlId::L1).caption(), c.match < 0 ? "" : "W0,T0(0)")
+            << c.x << "," << c.y;
+        EXPECT_EQ(w.memory.platform.sounds().size(), c.match < 0 ? 0u : 1u) << c.x << "," << c.y;
+    }
+}
+
+// In win checking a left press leaves the one mark of its match in the pressed cell and a right press
+// empties the match. The presses start from results in column 0 for every match but match 7, so a press
+// that reaches another match shows.
+TEST(MainWindowPresses, InWinCheckingAPressChangesTheMatchUnderItOnly) {
+    struct Case {
+        int x, y;
+        int match, column;  // -1: no cell
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0},      {19, 19, 0, 0},   {20, 20, 1, 1},    {59, 39, 1, 2},    {40, 259, 12, 2},
+        {60, 120, -1, -1}, {61, 20, -1, -1}, {30, 260, -1, -1}, {59, 263, -1, -1},
+    };
+    for (int button : {kLeftButton, kRightButton}) {
+        for (const Case& c : cases) {
+            vuna::test::VunapHarness w;
+            w.window.mouseDown(ControlId::MODD, kLeftButton, 10, 10);
+            bool marked[13][3] = {};
+            for (int m = 0; m < 13; ++m) {
+                marked[m][0] = m != 6;
+                if (marked[m][0])
+                    w.pressCell(kLeftButton, m, 0);
+            }
+            w.memory.platform.resetRecords();
+            w.window.mouseDown(ControlId::P1, button, c.x, c.y);
+            if (c.match >= 0) {
+                for (int col = 0; col < 3; ++col)
+                    marked[c.match][col] = button == kLeftButton && col == c.column;
+            }
+            const vuna::RasterSurface& sheet = w.memory.picture(ControlId::P1);
+            for (int m = 0; m < 13; ++m) {
+                for (int col = 0; col < 3; ++col) {
+                    EXPECT_EQ(sheet.pixel(20 * col + 9, 20 * m + 9), paletteColour(marked[m][col] ? 2 : 12))
+                        << "button " << button << " at (" << c.x << ", " << c.y << "), cell (" << m << ", "
+                        << col << ")";
+                }
+            }
+            EXPECT_EQ(w.memory.platform.sounds().size(), c.match < 0 ? 0u : 1u) << c.x << "," << c.y;
+        }
+    }
+}
+
+// The header's columns at their edges, pressed with either button. A left press starts from an empty
+// sheet and a right press from a sheet marked everywhere but match 6 of column 0, so a press that writes
+// into any other column, or into the next match's cells, shows.
+TEST(MainWindowPresses, AHeaderPressChangesTheColumnUnderItOnly) {
+    struct Case {
+        int button, x;
+        int column;  // -1: no column
+    };
+    const Case cases[] = {
+        {kLeftButton, 0, 0},    {kLeftButton, 19, 0},   {kLeftButton, 20, 1},  {kLeftButton, 39, 1},
+        {kLeftButton, 40, 2},   {kLeftButton, 59, 2},   {kLeftButton, 60, -1}, {kLeftButton, 61, -1},
+        {kLeftButton, -1, -1},  {kRightButton, 0, 0},   {kRightButton, 19, 0}, {kRightButton, 20, 1},
+        {kRightButton, 39, 1},  {kRightButton, 40, 2},  {kRightButton, 59, 2}, {kRightButton, 60, -1},
+        {kRightButton, 61, -1}, {kRightButton, -1, -1},
+    };
+    for (const Case& c : cases) {
+        vuna::test::VunapHarness w;
+        const bool left = c.button == kLeftButton;
+        bool marked[13][3] = {};
+        if (!left) {
+            for (int m = 0; m < 13; ++m) {
+                for (int col = 0; col < 3; ++col) {
+                    marked[m][col] = !(m == 6 && col == 0);
+                    if (marked[m][col])
+                        w.pressCell(kLeftButton, m, col);
+                }
+            }
+        }
+        w.memory.platform.resetRecords();
+        w.window.mouseDown(ControlId::P5, c.button, c.x, 10);
+        if (c.column >= 0) {
+            for (auto& match : marked)
+                match[c.column] = left;
+        }
+        const vuna::RasterSurface& sheet = w.memory.picture(ControlId::P1);
+        for (int m = 0; m < 13; ++m) {
+            for (int col = 0; col < 3; ++col) {
+                EXPECT_EQ(sheet.pixel(20 * col + 9, 20 * m + 9), paletteColour(marked[m][col] ? 2 : 12))
+                    << (left ? "left" : "right") << " press at x " << c.x << ", cell (" << m << ", " << col
+                    << ")";
+            }
+        }
+        EXPECT_EQ(w.memory.platform.sounds().size(), c.column < 0 ? 0u : 1u) << c.x;
+    }
 }
 
 TEST_F(MainWindowTest, HeaderPressesMarkAndClearWholeColumns) {

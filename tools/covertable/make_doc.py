@@ -46,6 +46,7 @@ def main():
         "    vuna cover --sheet 10,02,12,1,1,1,1,1,0,0,102,2,102 --radius 1        the list, 13 digits a line\n"
         "    vuna cover --sheet ... --radius 2 --json                              with its statistics\n"
         "    vuna cover --sheet ... --radius 1 --seconds 60 --seed 7               search for a shorter one\n"
+        "    vuna cover --sheet ... --radius 1 --pat FILE                          also as a pattern file\n"
         "    vuna cover --table [--json]                                           the table below\n")
     out.append(
         "The i-th double of the sheet (from match 1 down) takes the list's i-th double key and the i-th\n"
@@ -61,10 +62,13 @@ def main():
         "with the same W and T: open it with a right press on \"開く\" while the sheet is marked. Its\n"
         "k-th double takes the stored k-th double's row, and each match's favourite (本) and rival (対)\n"
         "take the outcomes the list uses most and next most, so a cover keeps its guarantee on the new\n"
-        "sheet. A pattern file holds at most 1500 lines: the lists above that (marked in the table) can be\n"
-        "printed with `vuna cover` but not carried into the window. Writing a cover straight into a pattern\n"
-        "file (`vuna cover --pat FILE`) comes with the pattern-file support of the command-line tool; until\n"
-        "then, convert the sheet in the window with the stored systems or A2/A3 and save that pattern.\n")
+        "sheet. `vuna cover ... --pat FILE` writes the list as such a file:\n\n"
+        "    vuna cover --sheet 10,02,12,1,1,1,1,1,0,0,102,2,102 --radius 1 --pat W3T2-2nd.pat\n\n"
+        "then, in vunap, mark any sheet with three doubles and two triples, press \"開く\" with the right\n"
+        "button and choose W3T2-2nd.pat. With the fixed mode (固) the k-th double of the sheet takes the\n"
+        "k-th double's row; with 変 the rows of matches with equal marks are exchanged at random, which\n"
+        "keeps the guarantee too. A pattern file holds at most 1500 lines: `--pat` refuses the longer\n"
+        "lists (marked `*` in the table), which `vuna cover` still prints.\n")
     out.append("## The table\n")
     out.append(
         "*shipped*: the list `vuna cover` gives; *greedy*: the lines `vuna convert a2` (radius 1) or `a3`\n"

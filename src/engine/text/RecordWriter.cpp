@@ -1,7 +1,5 @@
 #include "engine/text/RecordWriter.h"
 
-#include "engine/text/DecimalText.h"
-
 namespace vuna {
 
 void RecordWriter::separate() {
@@ -20,17 +18,6 @@ void RecordWriter::text(std::string_view value) {
 void RecordWriter::number(long long value) {
     separate();
     m_out += std::to_string(value);
-}
-
-void RecordWriter::real(double value) {
-    separate();
-    std::string text = decimalText(value, 7);
-    // Numbers are written without a leading zero before the point, as the files have always held them.
-    if (text.rfind("0.", 0) == 0)
-        text.erase(0, 1);
-    if (text.rfind("-0.", 0) == 0)
-        text.erase(1, 1);
-    m_out += text;
 }
 
 std::string RecordWriter::finish() {

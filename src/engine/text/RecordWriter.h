@@ -12,8 +12,6 @@ public:
     void text(std::string_view value);
     // Appends a whole number in decimal, "-" when negative, no blanks.
     void number(long long value);
-    // Appends a number with a fraction in its shortest decimal form ("45.3", "0.5" as ".5").
-    void real(double value);
     // Ends the record with CR LF and returns everything written so far.
     std::string finish();
 

@@ -6,6 +6,7 @@
 #include "engine/conversion/ListEvaluation.h"
 #include "engine/conversion/RunFrame.h"
 #include "engine/conversion/Statistics.h"
+#include "reference/ConversionReference.h"
 #include "support/CommaDecimalLocale.h"
 
 namespace vuna {
@@ -177,6 +178,33 @@ TEST(AConversion, AStopInsideAGreedyStepLeavesNoLines) {
                                                    AVariant::kA3, false, random, FixedClock(), control);
     EXPECT_EQ(result.status, RunStatus::kStopped);
     EXPECT_TRUE(result.lines.empty());
+}
+
+TEST(AConversion, CoveringSizesMatchTheTablesCellByCell) {
+    for (int w = 0; w <= 13; ++w) {
+        for (int t = 0; t <= 9; ++t) {
+            EXPECT_EQ(thirdPrizeCovering(w, t), reference::coveringSize(true, w, t))
+                << "W " << w << ", T " << t;
+            EXPECT_EQ(secondPrizeCovering(w, t), reference::coveringSize(false, w, t))
+                << "W " << w << ", T " << t;
+        }
+    }
+}
+
+// The steps of A2 and A3 rise by v for each of the bounds 72, 144 and 216 (1.1 v for the last) that T0
+// passes: at v = 10, a = T0 + 1 - 10, - 20, - 30, - 41.
+TEST(AConversion, TargetCountStepsAtTheBoundsOfTheCoveringSize) {
+    struct Case {
+        int t0, expected;
+    };
+    for (const Case& c :
+         {Case{72, 63}, Case{73, 54}, Case{144, 125}, Case{145, 116}, Case{216, 187}, Case{217, 177}}) {
+        EXPECT_EQ(targetCount(AVariant::kA2, 8, c.t0, 1), c.expected) << c.t0;
+        EXPECT_EQ(targetCount(AVariant::kA3, 8, c.t0, 1), c.expected) << c.t0;
+    }
+    // The improved H conversion: (T0 - kept) / 12 x (level - 9) from level 10, (T0 - kept) / 5 x level below.
+    EXPECT_EQ(targetCount(AVariant::kImprovedH, 15, 145, 25), 60);
+    EXPECT_EQ(targetCount(AVariant::kImprovedH, 9, 145, 25), 216);
 }
 
 TEST(AConversion, TargetCountFollowsTheTablesAndRoundsHalvesToEven) {
