@@ -71,13 +71,13 @@ def main():
         "lists (marked `*` in the table), which `vuna cover` still prints.\n")
     out.append("## The table\n")
     out.append(
-        "*shipped*: the list `vuna cover` gives; *greedy*: the lines `vuna convert a2` (radius 1) or `a3`\n"
-        "(radius 2) `--limit 999` keeps on the same sheet (a `+` where those 999 lines still miss some\n"
-        "results); *bound*: the sphere-covering bound, below which no list can go; *saving*: greedy minus\n"
-        "shipped, in lines and in yen at 100 yen a line (`-` where the greedy list has no full guarantee) (a `*` after the shipped size: more than the\n"
-        "window's 1500 lines); *60 s search*: what a weighted local search\n"
-        "reached in 60 seconds on one core, where measured; *best known*: the smallest size in the\n"
-        "covering-code literature, where we have it.\n")
+        "*shipped*: the list `vuna cover` gives (a `*`: more than the window's 1500 lines); *greedy*:\n"
+        "the lines `vuna convert a2` (radius 1) or `a3` (radius 2) `--limit 999` keeps on the same sheet\n"
+        "(a `+` where those 999 lines still miss some results); *bound*: the sphere-covering bound, below\n"
+        "which no list can go; *saving*: greedy minus shipped, in lines and in yen at 100 yen a line (`-`\n"
+        "where the greedy list has no full guarantee); *60 s search*: what a weighted local search reached\n"
+        "in 60 seconds on one core, where measured; *best known*: the smallest size in the covering-code\n"
+        "literature, where we have it.\n")
     out.append("| W | T | guarantee | shipped | greedy | bound | saving (lines) | saving (yen) | 60 s search | best known |")
     out.append("|---|---|---|---|---|---|---|---|---|---|")
     for r in rows:
