@@ -2,9 +2,11 @@
 // literal algorithms measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -133,34 +135,56 @@ void registerBenchmarks() {
     }
 }
 
-double seconds(const std::function<void()>& run, int repeats) {
-    double best = 1e9;
-    for (int k = 0; k < repeats; ++k) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        best =
-            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
+// The processor time of a run: on the shared machine the wall time mostly measures the other jobs.
+double seconds(const std::function<void()>& run) {
+    const std::clock_t start = std::clock();
+    run();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-// Times the fast engine (best of five) and the literal algorithm (once) on the same run and prints both.
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+int g_rounds = 3;
+
+// Times the fast engine and the literal algorithm on the same run in pairs, alternating which goes first so
+// that a change in the load of the shared machine hits both alike, and prints the medians.
 void compare(const char* what, const std::function<ConversionResult()>& fast,
              const std::function<ConversionResult()>& literal) {
     ConversionResult fastResult;
     ConversionResult literalResult;
-    const double fastSeconds = seconds([&] { fastResult = fast(); }, 5);
-    const double literalSeconds = seconds([&] { literalResult = literal(); }, 1);
+    std::vector<double> fastSeconds;
+    std::vector<double> literalSeconds;
+    for (int round = 0; round < g_rounds; ++round) {
+        const auto runFast = [&] { fastSeconds.push_back(seconds([&] { fastResult = fast(); })); };
+        const auto runLiteral = [&] {
+            literalSeconds.push_back(seconds([&] { literalResult = literal(); }));
+        };
+        if (round % 2 == 0) {
+            runFast();
+            runLiteral();
+        } else {
+            runLiteral();
+            runFast();
+        }
+    }
     const bool same = fastResult.lines == literalResult.lines && fastResult.stats == literalResult.stats;
-    std::printf("%-40s fast %10.4f s   literal %10.3f s   speed-up %8.0fx   %s\n", what, fastSeconds,
-                literalSeconds, literalSeconds / fastSeconds, same ? "same result" : "DIFFERENT RESULT");
+    const double f = median(fastSeconds);
+    const double l = median(literalSeconds);
+    std::printf("| %s | %.2f ms | %.0f ms | %.0fx | %s |\n", what, f * 1000, l * 1000, l / f,
+                same ? "same" : "DIFFERENT");
     std::fflush(stdout);
 }
 
 void compareWithReference() {
     const FixedClock clock;
     RunControl control;
-    std::printf("\nFast engine against the literal algorithms (one thread):\n");
+    std::printf("\nFast engine against the literal algorithms, in-process CPU time, %d pairs, medians:\n\n",
+                g_rounds);
+    std::printf("| run | fast | literal | speed-up | result |\n|---|---|---|---|---|\n");
     struct HCase {
         NamedSheet shape;
         int level;
@@ -194,8 +218,9 @@ void compareWithReference() {
         NamedSheet shape;
         int level;
     };
-    // The largest sheet offered at level 18, and the largest sheet of all at level 8.
-    for (const ACase& c : {ACase{kSheets[8], 18}, ACase{kSheets[0], 8}}) {
+    // The largest sheets offered at level 18, and the largest sheets of all at level 8.
+    for (const ACase& c :
+         {ACase{kSheets[8], 18}, ACase{kSheets[9], 18}, ACase{kSheets[0], 8}, ACase{kSheets[3], 8}}) {
         for (AVariant variant : {AVariant::kA2, AVariant::kA3, AVariant::kImprovedH}) {
             const ForecastSheet sheet = sheetOf(c.shape);
             const std::string what = std::string(variantName(variant)) + " " + c.shape.name + " level " +
@@ -225,6 +250,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--no-reference") == 0) {
             withReference = false;
+        } else if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
+            vuna::g_rounds = std::max(1, std::atoi(argv[i] + 9));
         } else {
             args.push_back(argv[i]);
         }

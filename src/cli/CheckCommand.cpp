@@ -4,27 +4,11 @@
 #include "cli/Commands.h"
 #include "cli/ListArgument.h"
 #include "cli/OptionParser.h"
+#include "cli/ResultsArgument.h"
 #include "engine/conversion/WinCheck.h"
 
 namespace vuna::cli {
 namespace {
-
-ForecastGrid resultsGrid(const std::string& text) {
-    if (text.size() != kMatchCount)
-        throw BadInput("--results: expected 13 characters, got '" + text + "'");
-    ForecastGrid grid;
-    for (int m = 0; m < kMatchCount; ++m) {
-        if (text[m] == '-')
-            continue;
-        const int column = columnOfDigit(text[m] - '0');
-        if (column < 0 || text[m] < '0' || text[m] > '9') {
-            throw BadInput("--results: character " + std::to_string(m + 1) + " '" + std::string(1, text[m]) +
-                           "' is not 1, 0, 2 or -");
-        }
-        grid.set(m, column, true);
-    }
-    return grid;
-}
 
 void printArray(std::ostream& out, const char* key, const std::vector<int>& values) {
     out << '"' << key << "\":[";
@@ -39,7 +23,7 @@ int runCheck(const std::vector<std::string>& args) {
     const OptionParser options(args, {"--results", "--list"}, {"--json"});
     if (!options.positional().empty())
         throw BadInput("check: unexpected argument '" + options.positional()[0] + "'");
-    const ForecastGrid results = resultsGrid(options.required("--results"));
+    const ForecastGrid results = parseResultsArgument(options.required("--results"));
     const std::vector<SingleLine> lines = readListArgument(options.required("--list"));
     if (lines.empty())
         throw Refused("the list is empty");

@@ -16,5 +16,7 @@ int runResults(const std::vector<std::string>& args);
 int runCover(const std::vector<std::string>& args);
 // Shows a forecast or pattern file, or applies a pattern file to a sheet.
 int runFile(const std::vector<std::string>& args);
+// Writes the pages the window prints into a PDF file.
+int runPrint(const std::vector<std::string>& args);
 
 }  // namespace vuna::cli

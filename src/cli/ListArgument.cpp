@@ -1,7 +1,6 @@
 #include "cli/ListArgument.h"
 
 #include <iostream>
-#include <iterator>
 
 #include "cli/CliErrors.h"
 #include "engine/files/TextFile.h"
@@ -25,12 +24,16 @@ std::vector<SingleLine> parseListText(std::string_view contents, const std::stri
     std::vector<SingleLine> lines;
     int lineNumber = 0;
     while (!contents.empty()) {
-        const std::size_t end = contents.find('\n');
-        std::string_view row = contents.substr(0, end);
-        contents = end == std::string_view::npos ? std::string_view() : contents.substr(end + 1);
+        // A line ends at LF, CR LF or a lone CR, as files from any system end their lines.
+        const std::size_t end = contents.find_first_of("\r\n");
+        const std::string_view row = contents.substr(0, end);
+        std::size_t next = end == std::string_view::npos ? contents.size() : end + 1;
+        if (end != std::string_view::npos && contents[end] == '\r' && next < contents.size() &&
+            contents[next] == '\n') {
+            ++next;
+        }
+        contents.remove_prefix(next);
         ++lineNumber;
-        if (!row.empty() && row.back() == '\r')
-            row.remove_suffix(1);
         std::string digits;
         for (char c : row) {
             if (c == ' ' || c == '\t' || c == ',')
@@ -57,14 +60,22 @@ std::vector<SingleLine> parseListText(std::string_view contents, const std::stri
 
 std::vector<SingleLine> readListArgument(const std::string& path) {
     if (path == "-") {
-        const std::string contents{std::istreambuf_iterator<char>(std::cin),
-                                   std::istreambuf_iterator<char>()};
+        // Standard input has no size to look at first: it is read up to the limit of a file.
+        std::string contents;
+        char buffer[65536];
+        while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
+            contents.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
+            if (contents.size() > kMaxFileBytes)
+                throw BadInput("--list: standard input is too large (over 64 MiB)");
+        }
         return parseListText(contents, "standard input");
     }
-    const auto contents = readWholeFile(path);
-    if (!contents)
+    const FileRead file = readFile(path);
+    if (file.status == FileReadStatus::TooLarge)
+        throw BadInput("--list: '" + path + "' is too large (over 64 MiB)");
+    if (file.status != FileReadStatus::Ok)
         throw BadInput("--list: cannot read '" + path + "'");
-    return parseListText(*contents, path);
+    return parseListText(file.bytes, path);
 }
 
 }  // namespace vuna::cli

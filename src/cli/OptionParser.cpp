@@ -68,10 +68,11 @@ long long parseNumber(const std::string& text, long long low, long long high, co
     long long n = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, error] = std::from_chars(text.data(), end, n);
-    if (text.empty() || error != std::errc() || ptr != end || n < low || n > high) {
-        throw BadInput(what + ": expected a whole number from " + std::to_string(low) + " to " +
-                       std::to_string(high) + ", got '" + text + "'");
-    }
+    const std::string range = " from " + std::to_string(low) + " to " + std::to_string(high);
+    if (text.empty() || ptr != end || (error != std::errc() && error != std::errc::result_out_of_range))
+        throw BadInput(what + ": expected a whole number" + range + ", got '" + text + "'");
+    if (error == std::errc::result_out_of_range || n < low || n > high)
+        throw BadInput(what + ": '" + text + "' is out of range (expected" + range + ")");
     return n;
 }
 

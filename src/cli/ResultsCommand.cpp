@@ -1,12 +1,15 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "cli/CliErrors.h"
 #include "cli/Commands.h"
+#include "cli/OptionParser.h"
+#include "engine/files/TextFile.h"
 #include "engine/results/ClubSummary.h"
 #include "engine/results/DrawHistory.h"
 #include "engine/results/MatchCard.h"
@@ -29,12 +32,13 @@ struct ResultsOptions {
     std::string card = "siai.txt";
 };
 
+// CODE and --draw take the files' decimal notation (so "1E1" is 10), but only whole values.
 int parseWhole(const std::string& text, const std::string& what) {
     const auto value = parseDecimal(text);
-    if (!value || *value != static_cast<double>(static_cast<long long>(*value)) || *value < -1e9 ||
-        *value > 1e9) {
+    if (!value || std::trunc(*value) != *value)
         throw BadInput(what + ": '" + text + "' is not a whole number");
-    }
+    if (std::fabs(*value) > 1e9)
+        throw BadInput(what + ": '" + text + "' is out of range");
     return static_cast<int>(*value);
 }
 
@@ -47,28 +51,22 @@ ResultsOptions parseOptions(const std::vector<std::string>& args) {
         options.subcommand != "prizes") {
         throw BadInput("results: unknown subcommand '" + options.subcommand + "'");
     }
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size())
-                throw BadInput(arg + ": missing value");
-            return args[++i];
-        };
-        if (arg == "--data") {
-            options.data = value();
-        } else if (arg == "--card") {
-            options.card = value();
-        } else if (arg == "--draw" && options.subcommand == "predict") {
-            options.draw = parseWhole(value(), "--draw");
-        } else if (options.subcommand == "team" && !options.code && !arg.starts_with("--")) {
-            options.code = parseWhole(arg, "CODE");
-        } else {
-            throw BadInput("results " + options.subcommand + ": unexpected argument '" + arg + "'");
-        }
-    }
+    std::set<std::string> valueOptions = {"--data", "--card"};
+    if (options.subcommand == "predict")
+        valueOptions.insert("--draw");
+    const OptionParser parser(std::vector<std::string>(args.begin() + 1, args.end()), valueOptions, {});
+    options.data = parser.value("--data").value_or(options.data);
+    options.card = parser.value("--card").value_or(options.card);
+    if (const auto draw = parser.value("--draw"))
+        options.draw = parseWhole(*draw, "--draw");
+    const std::vector<std::string>& rest = parser.positional();
+    const std::size_t allowed = options.subcommand == "team" ? 1 : 0;
+    if (rest.size() > allowed)
+        throw BadInput("results " + options.subcommand + ": unexpected argument '" + rest[allowed] + "'");
     if (options.subcommand == "team") {
-        if (!options.code)
+        if (rest.empty())
             throw BadInput("results team: missing CODE");
+        options.code = parseWhole(rest[0], "CODE");
         if (!TeamTable::isClub(*options.code)) {
             throw BadInput("CODE: " + std::to_string(*options.code) + " is not a club code 1-28");
         }
@@ -78,10 +76,14 @@ ResultsOptions parseOptions(const std::vector<std::string>& args) {
     return options;
 }
 
-void requireFile(const std::string& path, const std::string& option) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
+// Reads a results or match-card file named by `option`, or says plainly why it cannot.
+std::string readInputFile(const std::string& path, const std::string& option) {
+    FileRead file = readFile(path);
+    if (file.status == FileReadStatus::TooLarge)
+        throw BadInput(option + ": '" + path + "' is too large (over 64 MiB)");
+    if (file.status != FileReadStatus::Ok)
         throw BadInput(option + ": cannot read '" + path + "'");
+    return std::move(file.bytes);
 }
 
 // A rate or an average with six decimals, as the analysis holds it.
@@ -171,15 +173,16 @@ void printPrizes(const DrawHistory& history) {
 
 int runResults(const std::vector<std::string>& args) {
     const ResultsOptions options = parseOptions(args);
-    requireFile(options.data, "--data");
-    const DrawHistory history = DrawHistory::load(options.data);
+    const DrawHistory history = DrawHistory::parse(readInputFile(options.data, "--data"));
+    // The figures of an empty history are all "-" or 0; that is seldom what the user meant to ask.
+    if (history.wholeDraws() == 0)
+        std::cerr << "vuna: warning: --data: '" << options.data << "' holds no complete draw\n";
     if (options.subcommand == "ranking") {
         printRanking(history);
     } else if (options.subcommand == "team") {
         printTeam(history, *options.code);
     } else if (options.subcommand == "predict") {
-        requireFile(options.card, "--card");
-        printPrediction(history, MatchCard::load(options.card), *options.draw);
+        printPrediction(history, MatchCard::parse(readInputFile(options.card, "--card")), *options.draw);
     } else {
         printPrizes(history);
     }

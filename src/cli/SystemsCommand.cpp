@@ -2,19 +2,17 @@
 
 #include "cli/CliErrors.h"
 #include "cli/Commands.h"
+#include "cli/OptionParser.h"
 #include "engine/systems/SystemTables.h"
 #include "engine/systems/SystemVerifier.h"
 
 namespace vuna::cli {
 
 int runSystems(const std::vector<std::string>& args) {
-    bool verify = false;
-    for (const std::string& arg : args) {
-        if (arg != "--verify") {
-            throw BadInput("systems: unknown argument '" + arg + "'");
-        }
-        verify = true;
-    }
+    const OptionParser options(args, {}, {"--verify"});
+    if (!options.positional().empty())
+        throw BadInput("systems: unexpected argument '" + options.positional().front() + "'");
+    const bool verify = options.has("--verify");
     int failed = 0;
     int count = 0;
     for (const SystemFamily family : allFamilies()) {

@@ -52,6 +52,18 @@ const std::vector<CommandHelp>& commandTable() {
          "  --random             exchange the rows of matches with equal marks at random\n"
          "  --seed N             seed of the random generator (default: the clock)\n"
          "  --json               print a JSON object instead of the lines\n"},
+        {"print",
+         "vuna print list|marks --list FILE [--card FILE] [--results RESULTS] [--draw N]\n"
+         "           [--sheets 1-10|11-20|all] [--settings FILE] --pdf OUT",
+         "  list                 the lines as columns of digits, the card text under them; with --results\n"
+         "                       the win-check printout (hit counts under the lines, the prize counts)\n"
+         "  marks                mark sheets of ten lines each\n"
+         "  --card FILE          text printed under the list (UTF-8 or CP932)\n"
+         "  --results RESULTS    13 characters 1, 0, 2, or - for a match without result\n"
+         "  --sheets WHICH       1-10 or 11-20 of the first 20 lines, or all (default)\n"
+         "  --draw N             the draw number 1-98 for its marks (default: from the settings)\n"
+         "  --settings FILE      mark offsets and marking switches (設定.ini; all 0 and off without it)\n"
+         "  --pdf OUT            the PDF written; needs the program vuna-print beside vuna\n"},
         {"cover",
          "vuna cover --sheet SHEET --radius 1|2 [--seconds S] [--seed N] [--json] [--pat FILE]\n"
          "vuna cover --table [--json]",

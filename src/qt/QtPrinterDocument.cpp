@@ -25,14 +25,18 @@ QtPrinterDocument::~QtPrinterDocument() {
         m_painter.end();
 }
 
-void QtPrinterDocument::newPage() {
-    if (m_painter.isActive())
-        m_printer.newPage();
+bool QtPrinterDocument::newPage() {
+    if (!m_painter.isActive() || !m_printer.newPage())
+        return false;
+    m_page->moveTextPosition(0, 0);
+    return true;
 }
 
-void QtPrinterDocument::end() {
-    if (m_painter.isActive())
-        m_painter.end();
+bool QtPrinterDocument::end() {
+    if (!m_painter.isActive())
+        return false;
+    // Ending the painter sends the document; a spooler or file that failed shows in the printer's state.
+    return m_painter.end() && m_printer.printerState() != QPrinter::Error;
 }
 
 }  // namespace vuna

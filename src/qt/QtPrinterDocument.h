@@ -18,8 +18,9 @@ public:
     ~QtPrinterDocument() override;
 
     Surface& page() override { return *m_page; }
-    void newPage() override;
-    void end() override;
+    bool newPage() override;
+    bool end() override;
+    bool keepsDocumentsApart() const override { return m_printer.outputFormat() != QPrinter::PdfFormat; }
 
 private:
     explicit QtPrinterDocument(QPrinter& printer);

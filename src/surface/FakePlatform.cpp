@@ -9,21 +9,31 @@ constexpr int kPageHeightTwips = 16838;
 
 class FakePrinterDocument : public PrinterDocument {
 public:
-    explicit FakePrinterDocument(std::vector<std::shared_ptr<RecordingSurface>>& sink) : m_sink(sink) {
+    FakePrinterDocument(std::vector<std::shared_ptr<RecordingSurface>>& sink, int& documents,
+                        FakePrinter printer)
+        : m_sink(sink), m_documents(documents), m_printer(printer) {
         newPage();
     }
     Surface& page() override { return *m_pages.back(); }
-    void newPage() override {
+    bool newPage() override {
         m_pages.push_back(std::make_shared<RecordingSurface>(kPageWidthTwips, kPageHeightTwips));
+        return true;
     }
-    void end() override {
+    bool end() override {
+        if (m_printer == FakePrinter::kFailing)
+            return false;
+        ++m_documents;
         m_sink.insert(m_sink.end(), m_pages.begin(), m_pages.end());
         m_pages.clear();
         newPage();
+        return true;
     }
+    bool keepsDocumentsApart() const override { return m_printer != FakePrinter::kFile; }
 
 private:
     std::vector<std::shared_ptr<RecordingSurface>>& m_sink;
+    int& m_documents;
+    FakePrinter m_printer;
     std::vector<std::shared_ptr<RecordingSurface>> m_pages;
 };
 
@@ -77,7 +87,9 @@ bool FakePlatform::printerSetupDialog() {
 }
 
 std::unique_ptr<PrinterDocument> FakePlatform::startPrinterDocument() {
-    return std::make_unique<FakePrinterDocument>(m_printed);
+    if (printer == FakePrinter::kMissing)
+        return nullptr;
+    return std::make_unique<FakePrinterDocument>(m_printed, m_printedDocuments, printer);
 }
 
 void FakePlatform::resetRecords() {

@@ -36,6 +36,10 @@ struct StartedProgram {
     std::string workingFolder;
 };
 
+// The printer a FakePlatform offers: a working one, one that writes a file (all documents in a row in
+// one), none, or one whose documents fail when ended.
+enum class FakePrinter { kReady, kFile, kMissing, kFailing };
+
 // Records every platform request; dialogs answer from a script the test fills.
 class FakePlatform : public Platform {
 public:
@@ -54,6 +58,7 @@ public:
     // Scripted answers, taken in order; an empty script cancels.
     std::deque<std::optional<std::string>> dialogAnswers;
     std::deque<bool> printerSetupAnswers;
+    FakePrinter printer = FakePrinter::kReady;
     // Called whenever the program lets pending input run: a test presses STOP from here.
     std::function<void()> onPendingInput;
     // Programs that start (by path); every other start fails.
@@ -66,6 +71,8 @@ public:
     const std::vector<FileDialogRequest>& dialogRequests() const { return m_dialogs; }
     // The pages of every printer document ended so far.
     const std::vector<std::shared_ptr<RecordingSurface>>& printedPages() const { return m_printed; }
+    // The number of printer documents ended so far.
+    int printedDocuments() const { return m_printedDocuments; }
     int pumps() const { return m_pumps; }
     FixedClock& fixedClock() { return m_clock; }
     void resetRecords();
@@ -80,6 +87,7 @@ private:
     std::vector<std::string> m_opened;
     std::vector<FileDialogRequest> m_dialogs;
     std::vector<std::shared_ptr<RecordingSurface>> m_printed;
+    int m_printedDocuments = 0;
     FixedClock m_clock;
     StandardUniformSource m_uniform;
 };

@@ -16,9 +16,13 @@ class PrinterDocument {
 public:
     virtual ~PrinterDocument() = default;
     virtual Surface& page() = 0;
-    virtual void newPage() = 0;
-    // Ends the document and sends it to the printer.
-    virtual void end() = 0;
+    // Starts the next page; false when the printer fails.
+    virtual bool newPage() = 0;
+    // Ends the document and sends it to the printer; false when the printer fails.
+    virtual bool end() = 0;
+    // Whether each document goes out on its own (a printer); false where documents printed in a row
+    // belong in one (a PDF file, which a second document would overwrite).
+    virtual bool keepsDocumentsApart() const { return true; }
 };
 
 // A file dialog's request: caption, filter ("name|*.ext"), starting folder and name.

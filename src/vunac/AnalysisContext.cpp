@@ -1,5 +1,7 @@
 #include "vunac/AnalysisContext.h"
 
+#include <algorithm>
+
 #include "engine/files/TextFile.h"
 #include "engine/text/NumberForm.h"
 
@@ -35,6 +37,11 @@ void drawButton(vuna::Surface& s, int x, int y, int w, int h, int fill) {
 
 void textAt(vuna::Surface& s, int x, int y, std::string_view utf8) {
     s.printAt(x, y, utf8);
+}
+
+void textCentred(vuna::Surface& s, int left, int right, int y, std::string_view utf8) {
+    const int room = right - left + 1;
+    textAt(s, left + std::max(0, (room - s.textWidth(utf8)) / 2), y, utf8);
 }
 
 void numberAt(vuna::Surface& s, int x, int y, long long value) {

@@ -62,6 +62,10 @@ void drawButton(vuna::Surface& s, int x, int y, int w, int h, int fill);
 // Prints a text at (x, y) without leaving a dot (the point takes the colour already there).
 void textAt(vuna::Surface& s, int x, int y, std::string_view utf8);
 
+// Prints a text centred between x = left and x = right at y. Labels that the layout spaced out with
+// blanks for one font's widths are placed this way, so that each stays over its column in any font.
+void textCentred(vuna::Surface& s, int left, int right, int y, std::string_view utf8);
+
 // Prints a whole number in its number form (leading and trailing blank) at (x, y).
 void numberAt(vuna::Surface& s, int x, int y, long long value);
 

@@ -98,10 +98,17 @@ void OverallAnalysisScreen::drawSwitches() {
         textAt(p1, row.labelX, row.y + 4, row.label);
     }
     p1.fillBoxBy(8, 192, 70, 20, colour(0));
-    p1.fillBoxBy(9, 193, 21, 18, colour(on[vuna::kSelectHome] ? 12 : 10));
-    p1.fillBoxBy(32, 193, 21, 18, colour(on[vuna::kSelectDraw] ? 12 : 10));
-    p1.fillBoxBy(55, 193, 22, 18, colour(on[vuna::kSelectAway] ? 12 : 10));
-    textAt(p1, 13, 196, "Ｈ  Ｄ  Ａ");
+    // One letter in each box: the layout's single spaced string "Ｈ  Ｄ  Ａ" fits its boxes in one font only.
+    struct SideBox {
+        int x, w, index;
+        const char* letter;
+    };
+    for (const SideBox& b :
+         {SideBox{9, 21, vuna::kSelectHome, "Ｈ"}, SideBox{32, 21, vuna::kSelectDraw, "Ｄ"},
+          SideBox{55, 22, vuna::kSelectAway, "Ａ"}}) {
+        p1.fillBoxBy(b.x, 193, b.w, 18, colour(on[b.index] ? 12 : 10));
+        textCentred(p1, b.x, b.x + b.w, 196, b.letter);
+    }
 }
 
 void OverallAnalysisScreen::drawOperators() {

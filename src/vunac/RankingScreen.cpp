@@ -1,14 +1,20 @@
 #include "vunac/RankingScreen.h"
 
+#include <array>
+
 #include "engine/results/FloatText.h"
 #include "engine/results/Ranking.h"
 
 namespace vunac {
 namespace {
 
-constexpr std::string_view kHeader =
-    "勝率　　　　　ホーム勝率　　アウェー勝率　　　　引分率　　　　得点平均　　　　失点平均　　　　投票率(H)"
-    "　　　　投票率(D)　　 　投票率(A) ";
+// The header's labels by column. The layout spaced them out in one string with blanks measured in
+// "ＭＳ Ｐゴシック"; each is placed over its column (x 80c + 27 to 80c + 104) instead, so that no other font
+// moves them.
+constexpr std::array<std::string_view, vuna::kTeamStatCount> kHeaderLabels = {
+    "勝率",     "ホーム勝率", "アウェー勝率", "引分率",   "得点平均",
+    "失点平均", "投票率(H)",  "投票率(D)",    "投票率(A)"};
+constexpr int kHeaderY = 9;
 
 // Rates (columns 0-3) show as percentages; goal averages (4-5) and vote shares (6-8) as they are.
 bool isRate(int column) {
@@ -109,7 +115,8 @@ void RankingScreen::drawTable() {
     for (int i = 1; i <= 52; ++i)
         p2.lineBy(0, 20 + 12 * i, 750, 0, colour(6));
     p2.box(0, 19, 750, 20, colour(0));
-    textAt(p2, 52, 9, kHeader);
+    for (int column = 0; column < vuna::kTeamStatCount; ++column)
+        textCentred(p2, 80 * column + 27, 80 * column + 104, kHeaderY, kHeaderLabels[column]);
 
     const vuna::TeamStatsTable stats = vuna::computeTeamStatsTable(m_context.history);
     for (int n = 1; n <= vuna::TeamTable::kClubCount; ++n) {

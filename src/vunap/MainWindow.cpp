@@ -27,6 +27,7 @@ constexpr const char* kSettingsNotSaved = "フォルダに書き込めないた�
 constexpr vuna::Rgb kFileNameBand{30, 150, 170};
 // The settings panel does not open while the window is stretched for the duplicate view (8500 twips).
 constexpr int kTallestForSettings = 8500 / 15;
+constexpr const char* kUnreadableSettingsNotice = "設定.iniを読めないため、設定は保存されません";
 
 // A settings file written before any level was chosen holds 0 for HLevel; the panel only runs and shows
 // levels within their ranges.
@@ -102,7 +103,8 @@ void MainWindow::start(const std::string& appDir) {
     s.document.pageCount = 1;
     s.conversion.lineCounter = 1;
     s.settings = vuna::Settings{};
-    vuna::loadSettingsFile(s.appFile(vuna::kSettingsFileName), s.settings);
+    const vuna::SettingsLoad settingsLoad =
+        vuna::loadSettingsFile(s.appFile(vuna::kSettingsFileName), s.settings);
     if (s.settings.rememberSettings == 0) {
         s.settings.hLevel = s.settings.startHLevel;
         s.settings.favouriteLevel = s.settings.startFavouriteLevel;
@@ -117,6 +119,9 @@ void MainWindow::start(const std::string& appDir) {
     drawRuler(s.picture(ControlId::pt));
     m_areas->list.drawEmpty();
     drawModeCaption(s.picture(ControlId::pxx), s.workMode);
+    // The defaults stand in for a file that could not be read; saving them would destroy it.
+    if (settingsLoad.state == vuna::SettingsFileState::Unreadable)
+        m_areas->messages.showNotice(kUnreadableSettingsNotice);
 }
 
 void MainWindow::exit() {

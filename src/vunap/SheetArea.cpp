@@ -44,10 +44,19 @@ void SheetArea::drawPriority(int match) {
 }
 
 void SheetArea::drawCellsOnly() {
+    // A priority number may reach past its cell into the gap; only clearing the area removes it.
+    surface().clear();
     for (int m = 0; m < vuna::kMatchCount; ++m) {
         for (int c = 0; c < vuna::kOutcomeCount; ++c)
             drawCell(m, c);
     }
+}
+
+void SheetArea::drawRow(int match) {
+    vuna::Surface& s = surface();
+    s.fillBox(0, kCellPitch * match, s.width() - 1, kCellPitch * match + kCellPitch - 1, s.background());
+    for (int c = 0; c < vuna::kOutcomeCount; ++c)
+        drawCell(match, c);
 }
 
 void SheetArea::drawGrid() {
@@ -91,8 +100,7 @@ void SheetArea::pressForecast(int button, int match, int column) {
             break;
         case vuna::RightPressEffect::kMatchMarked:
             if (rowChanged) {
-                for (int c = 0; c < vuna::kOutcomeCount; ++c)
-                    drawCell(match, c);
+                drawRow(match);
                 drawFavourites(match);
             }
             drawPriority(match);
@@ -109,8 +117,7 @@ void SheetArea::pressWinCheck(int button, int match, int column) {
     }
     m_state.playSound(2);
     m_state.document.sheet.clearResult(match);
-    for (int c = 0; c < vuna::kOutcomeCount; ++c)
-        drawCell(match, c);
+    drawRow(match);
 }
 
 }  // namespace vunap

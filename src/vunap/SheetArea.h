@@ -18,6 +18,8 @@ public:
 
 private:
     void drawCell(int match, int column);
+    // Clears a match's band across the area and redraws its cells without mark text.
+    void drawRow(int match);
     void drawFavourites(int match);
     void drawPriority(int match);
     void pressForecast(int button, int match, int column);

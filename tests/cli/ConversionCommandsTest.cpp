@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -142,12 +143,26 @@ TEST(CheckCommand, PrintsHitsReachableHitsAndPrizes) {
     EXPECT_EQ(json.out, "{\"hits\":[11,9],\"reachable\":[13,11],\"prizes\":[1,0,1]}\n");
 }
 
+TEST(CheckCommand, ListLinesMayEndInCrLfOrALoneCr) {
+    TempFolder folder;
+    for (const char* text : {"1111111111111\r2222222222222\r", "1111111111111\r\n2222222222222",
+                             "1111111111111\n\r2222222222222\n"}) {
+        const std::string list = writeFile(folder, "list.txt", text);
+        const ToolRun run = runVuna("check --results 1111111111111 --list " + list, folder);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, "1\t13\n2\t0\n１等=1:２等=0:３等=0\n") << text;
+    }
+}
+
 TEST(ConversionCommands, RefuseOrRejectBadRequestsWithOneLine) {
     TempFolder folder;
     const std::string good = writeFile(folder, "good.txt", "1111111111111\n");
     const std::string bad = writeFile(folder, "bad.txt", "1111111111111\n111111111111x\n");
     const std::string empty = writeFile(folder, "empty.txt", "\n");
-    const std::string crOnly = writeFile(folder, "cr.txt", "1111111111111\r1111111111111\r");
+    const std::string crOnly = writeFile(folder, "cr.txt", "1111111111111\r111111111111x\r");
+    // One byte over the largest file the tool reads (sparse, so it costs no disk).
+    const std::string huge = writeFile(folder, "huge.txt", "");
+    std::filesystem::resize_file(huge, (64u << 20) + 1);
     const std::string big = writeFile(folder, "big.txt", [] {
         std::string text;
         for (int i = 0; i < 1501; ++i)
@@ -187,7 +202,20 @@ TEST(ConversionCommands, RefuseOrRejectBadRequestsWithOneLine) {
         {"convert h --sheet 10,10,10,10,10,10,10,10,10,10,10,10,10 --level 16", 1, "1500"},
         {"evaluate --sheet 10,10,102,102,102,102,102,102,102,102,102,1,1 --list " + good, 1, ""},
         {"evaluate " + kW3 + " --list " + bad, 2, "bad.txt:2"},
-        {"evaluate " + kW3 + " --list " + crOnly, 2, "cr.txt:1: byte 0x0D is not an outcome digit"},
+        {"evaluate " + kW3 + " --list " + crOnly, 2, "cr.txt:2: 'x' is not an outcome digit"},
+        {"evaluate " + kW3 + " --list " + huge, 2, "huge.txt' is too large"},
+        {"evaluate " + kW3 + " --list - <" + huge, 2, "standard input is too large"},
+        {"results ranking --data " + huge, 2, "huge.txt' is too large"},
+        {"results ranking --data " + empty, 0, "warning: --data"},
+        {"results team 2147483648 --data " + good, 2, "CODE: '2147483648' is out of range"},
+        {"results team 1.5 --data " + good, 2, "CODE: '1.5' is not a whole number"},
+        {"results predict --draw 1e10 --data " + good, 2, "--draw: '1e10' is out of range"},
+        {"convert h " + kW3 + " --level 99999999999999999999", 2,
+         "--level: '99999999999999999999' is out of range"},
+        {"convert h " + kW3 + " --level 2 --level 2", 2, "--level: given twice"},
+        {"results ranking --data " + good + " --data " + good, 2, "--data: given twice"},
+        {"results predict --draw 1 --draw 1 --data " + good, 2, "--draw: given twice"},
+        {"systems --verify --verify", 2, "--verify: given twice"},
         {"check --results 1111111111111 --list " + empty, 1, "empty"},
         {"check --results 1111111111111 --list " + big, 1, "1500"},
         {"check --results 111111111111x --list " + good, 2, "--results"},

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -95,6 +96,39 @@ TEST_F(ResultsCommand, TeamPredictAndPrizes) {
     ASSERT_EQ(prizes.size(), 61u);
     EXPECT_EQ(prizes[0].rfind("1\t", 0), 0u);
     EXPECT_EQ(prizes[60].rfind("average\t", 0), 0u);
+}
+
+TEST(ResultsCommandExtremes, EveryFigureIsFiniteAndNonNegativeOrADash) {
+    DrawHistory h;
+    h.setRange(1, 2);
+    for (int d = 1; d <= 2; ++d) {
+        DrawRecord& r = h.mutableRecord(d);
+        r.prize = {2147483647, 2147483647, 2147483647};
+        for (int m = 0; m < kMatchCount; ++m) {
+            r.home[m] = static_cast<std::uint8_t>(m + 1);
+            r.away[m] = static_cast<std::uint8_t>(m + 15);
+            r.result[m] = static_cast<std::uint8_t>(m % 3);
+            r.homeGoals[m] = 32767;
+            for (auto& rates : r.voteRate)
+                rates[m] = 3.4e38f;
+        }
+    }
+    test::TempFolder folder;
+    folder.write("vuna.dat", test::resultsFileText(h));
+    for (const char* args : {"results ranking", "results prizes"}) {
+        const CliRun run = runVuna(folder.path(), args);
+        ASSERT_EQ(run.exitCode, 0) << args;
+        for (const std::string& row : lines(run.out)) {
+            std::istringstream fields(row);
+            for (std::string field; std::getline(fields, field, '\t');) {
+                const char c = field.empty() ? ' ' : field.front();
+                if (field == "-" || (c & 0x80) || field == "average")
+                    continue;  // a dash, a club name or the average row's label
+                const double value = std::stod(field);
+                EXPECT_TRUE(std::isfinite(value) && value >= 0) << args << ": " << row;
+            }
+        }
+    }
 }
 
 TEST_F(ResultsCommand, BadArgumentsExitTwo) {

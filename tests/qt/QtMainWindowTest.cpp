@@ -69,6 +69,31 @@ TEST_F(QtMainWindowTest, SheetPressesTurnCellsGreenAndTheCaptionFollows) {
     EXPECT_EQ(caption(), "W0,T0(0)");
 }
 
+TEST_F(QtMainWindowTest, PriorityNumbersLeaveNothingBehindInTheGapsAfterARedraw) {
+    const QColor background = shownOnSheet(60, 262);
+    // Priorities 1, 2 and 3 in the right, middle and left columns of matches 1-3.
+    for (int match = 0; match < 3; ++match) {
+        const int column = 2 - match;
+        press(ControlId::P1, Qt::LeftButton, QPoint(9 + 20 * column, 9 + 20 * match));
+        press(ControlId::P1, Qt::LeftButton, QPoint(9 + 20 * ((column + 1) % 3), 9 + 20 * match));
+        press(ControlId::P1, Qt::RightButton, QPoint(9 + 20 * column, 9 + 20 * match));
+    }
+    // How far a number reaches depends on the font; a two-digit text in the right column reaches past
+    // its cell in any of them.
+    vuna::Surface& sheet = *window.picture(static_cast<int>(ControlId::P1));
+    sheet.setTextColour(vuna::paletteColour(15));
+    sheet.printAt(52, 44, "33");
+    press(ControlId::P1, Qt::LeftButton, QPoint(9, 249));  // a left press redraws the cells only
+    for (int y = 0; y < 60; ++y) {
+        for (int x : {19, 39, 59, 60, 61})
+            EXPECT_EQ(shownOnSheet(x, y), background) << x << "," << y;
+    }
+    for (int x = 0; x < 62; ++x) {
+        for (int y : {19, 39, 59})
+            EXPECT_EQ(shownOnSheet(x, y), background) << x << "," << y;
+    }
+}
+
 TEST_F(QtMainWindowTest, HeaderPressesMarkAndClearAColumn) {
     press(ControlId::P1, Qt::LeftButton, QPoint(9, 9));
     press(ControlId::P5, Qt::LeftButton, QPoint(45, 20));

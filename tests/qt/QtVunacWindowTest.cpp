@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QTest>
+#include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/results/PrizeTable.h"
 #include "engine/results/Ranking.h"
@@ -105,6 +107,49 @@ TEST_F(QtVunacWindowTest, Ranking) {
     pressMenu(20, 20);
     EXPECT_EQ(widget(ControlId::P1)->width(), 201);
     EXPECT_EQ(widget(ControlId::P2)->geometry(), QRect(216, 8, 657, 665));
+}
+
+// The x of every pixel of a band that differs from the band's colour.
+std::vector<int> inkedColumns(vuna::Surface& s, int x1, int x2, int y1, int y2, vuna::Rgb band) {
+    std::vector<int> xs;
+    for (int x = x1; x <= x2; ++x) {
+        for (int y = y1; y <= y2; ++y) {
+            if (s.pixel(x, y) != band) {
+                xs.push_back(x);
+                break;
+            }
+        }
+    }
+    return xs;
+}
+
+TEST_F(QtVunacWindowTest, SpacedLabelsStandOverTheirColumnsAndBoxes) {
+    pressMenu(50, 90);
+    pressStart();
+    vuna::Surface& p2 = picture(ControlId::P2);
+    std::array<int, 9> perColumn{};
+    for (int x : inkedColumns(p2, 0, 749, 9, 18, vuna::paletteColour(13))) {
+        const int column = (x - 27) / 80;
+        ASSERT_TRUE(x >= 27 && column < 9 && x <= 80 * column + 104)
+            << "header ink outside a column at x " << x;
+        ++perColumn[static_cast<std::size_t>(column)];
+    }
+    for (int column = 0; column < 9; ++column)
+        EXPECT_GT(perColumn[static_cast<std::size_t>(column)], 10) << "label of column " << column;
+    screenshot("vunac-ranking-header.png");
+
+    pressMenu(20, 20);
+    pressMenu(50, 30);
+    vuna::Surface& p1 = picture(ControlId::P1);
+    // Between and beside the three boxes the black frame shows; each box holds ink of its letter.
+    for (int x : {8, 31, 54, 78}) {
+        for (int y = 194; y <= 210; ++y)
+            EXPECT_EQ(p1.pixel(x, y), vuna::paletteColour(0)) << x << "," << y;
+    }
+    for (const auto& [left, right] : {std::pair{9, 30}, {32, 53}, {55, 77}}) {
+        const vuna::Rgb fill = p1.pixel(left, 193);
+        EXPECT_FALSE(inkedColumns(p1, left, right, 194, 210, fill).empty()) << left;
+    }
 }
 
 TEST_F(QtVunacWindowTest, Prediction) {

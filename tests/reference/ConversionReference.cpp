@@ -1,40 +1,33 @@
 #include "reference/ConversionReference.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
 namespace vuna::reference {
 namespace {
 
-// A line as its 13 code digits (1 home, 2 draw, 3 away); all zero is an empty entry.
-using Digits = std::array<std::uint8_t, kMatchCount>;
+// A line as its packed code: the code digit (1 home, 2 draw, 3 away) of match m in bits 2m and 2m + 1;
+// 0 is an empty entry. Written here again so that the oracle shares nothing with the engine it checks.
+using Digits = LineCode;
 
-bool isEmpty(const Digits& d) {
-    return d[0] == 0;
+bool isEmpty(Digits d) {
+    return d == 0;
 }
 
-int agreement(const Digits& a, const Digits& b) {
-    int same = 0;
-    for (int m = 0; m < kMatchCount; ++m) {
-        if (a[m] == b[m])
-            ++same;
-    }
-    return same;
+int digitOf(Digits d, int match) {
+    return static_cast<int>((d >> (2 * match)) & 3u);
 }
 
-LineCode codeOf(const Digits& d) {
-    LineCode code = 0;
-    for (int m = 0; m < kMatchCount; ++m)
-        code |= static_cast<LineCode>(d[m]) << (2 * m);
-    return code;
+Digits withDigit(Digits d, int match, int digit) {
+    return (d & ~(3u << (2 * match))) | (static_cast<Digits>(digit) << (2 * match));
 }
 
-Digits digitsOf(LineCode code) {
-    Digits d{};
-    for (int m = 0; m < kMatchCount; ++m)
-        d[m] = static_cast<std::uint8_t>((code >> (2 * m)) & 3u);
-    return d;
+// The matches with the same digit: the two-bit fields that XOR to zero.
+int agreement(Digits a, Digits b) {
+    const std::uint32_t x = a ^ b;
+    return kMatchCount - std::popcount((x | (x >> 1)) & 0x01555555u);
 }
 
 int marks(const ForecastSheet& sheet, int match) {
@@ -125,13 +118,13 @@ std::vector<Digits> expandLines(const ForecastSheet& sheet) {
                 columns[k].push_back(c);
         }
     }
-    std::vector<Digits> byPosition;
+    std::vector<Digits> lines;
     std::array<int, kMatchCount> at{};
     while (true) {
-        Digits d{};
+        Digits d = 0;
         for (int k = 0; k < kMatchCount; ++k)
-            d[k] = static_cast<std::uint8_t>(columns[k][at[k]] + 1);
-        byPosition.push_back(d);
+            d = withDigit(d, order[k], columns[k][at[k]] + 1);
+        lines.push_back(d);
         int k = kMatchCount - 1;
         while (k >= 0 && at[k] + 1 == static_cast<int>(columns[k].size())) {
             at[k] = 0;
@@ -140,13 +133,6 @@ std::vector<Digits> expandLines(const ForecastSheet& sheet) {
         if (k < 0)
             break;
         ++at[k];
-    }
-    std::vector<Digits> lines;
-    for (const Digits& d : byPosition) {
-        Digits inMatchOrder{};
-        for (int k = 0; k < kMatchCount; ++k)
-            inMatchOrder[order[k]] = d[k];
-        lines.push_back(inMatchOrder);
     }
     return lines;
 }
@@ -234,12 +220,12 @@ void relabel(Run& run, UniformSource& random) {
     for (Digits& line : run.kk1) {
         if (isEmpty(line))
             continue;
-        Digits rewritten{};
+        Digits rewritten = 0;
         for (int m = 0; m < kMatchCount; ++m) {
             int s = 0;
             while (p[s] != m)
                 ++s;
-            int d = line[s];
+            int d = digitOf(line, s);
             bool same = true;
             for (int c = 0; c < 3; ++c)
                 same = same && sheet.grid.marked(m, c) == sheet.grid.marked(s, c);
@@ -258,7 +244,7 @@ void relabel(Run& run, UniformSource& random) {
                     d = onlyS;
                 }
             }
-            rewritten[m] = static_cast<std::uint8_t>(d);
+            rewritten = withDigit(rewritten, m, d);
         }
         line = rewritten;
     }
@@ -266,11 +252,11 @@ void relabel(Run& run, UniformSource& random) {
 
 void countOutcomes(Run& run) {
     run.outcomeCounts = {};
-    for (const Digits& line : run.kk1) {
+    for (Digits line : run.kk1) {
         if (isEmpty(line))
             continue;
         for (int m = 0; m < kMatchCount; ++m)
-            run.outcomeCounts[m][line[m] - 1] += 1;
+            run.outcomeCounts[m][digitOf(line, m) - 1] += 1;
     }
 }
 
@@ -346,12 +332,12 @@ void adjustForFavourites(Run& run, int favouriteLevel) {
                 G2 = 2;
                 G3 = 1;
             }
-            const int d = line[m];
-            line[m] = static_cast<std::uint8_t>(d == R1 ? G1 : d == R2 ? G2 : G3);
+            const int d = digitOf(line, m);
+            line = withDigit(line, m, d == R1 ? G1 : d == R2 ? G2 : G3);
         }
         int h = 0;
         for (int m = 0; m < kMatchCount; ++m) {
-            if (sheet.favourites.at(m, line[m] - 1) == kFavourite)
+            if (sheet.favourites.at(m, digitOf(line, m) - 1) == kFavourite)
                 ++h;
         }
         run.stats.favouriteHits += h;
@@ -371,7 +357,7 @@ void statistics(Run& run, const Clock& clock) {
         int a = 0;
         int b = 0;
         int c = 0;
-        for (const Digits& line : run.kk1) {
+        for (Digits line : run.kk1) {
             if (isEmpty(line))
                 continue;
             const int g = agreement(line, run.expanded[j]);
@@ -427,9 +413,9 @@ ConversionResult finish(Run& run, const ConversionParameters& params, UniformSou
         result.status = RunStatus::kTooManyLines;
         return result;
     }
-    for (const Digits& line : run.kk1) {
+    for (Digits line : run.kk1) {
         if (!isEmpty(line))
-            result.lines.push_back(codeOf(line));
+            result.lines.push_back(line);
     }
     return result;
 }
@@ -477,10 +463,7 @@ int coveringSize(bool thirdPrize, int w, int t) {
 }
 
 std::vector<LineCode> expandSheet(const ForecastSheet& sheet) {
-    std::vector<LineCode> codes;
-    for (const Digits& d : expandLines(sheet))
-        codes.push_back(codeOf(d));
-    return codes;
+    return expandLines(sheet);
 }
 
 ConversionResult hConversion(const ForecastSheet& sheet, const ConversionParameters& params,
@@ -547,11 +530,17 @@ ConversionResult aConversion(const ForecastSheet& sheet, const ConversionParamet
     if (params.limitMode && params.lineCounter == 1)
         return finish(run, params, random, clock);
     const int depth = params.searchDepth;
+    // The candidate tables, cleared for entries 0 to D at the start of each greedy step.
+    std::vector<long long> candidate(static_cast<std::size_t>(depth) + 1, -1);
+    std::vector<int> gain(static_cast<std::size_t>(depth) + 1, 0);
+    std::vector<std::vector<long long>> covers(static_cast<std::size_t>(depth) + 1);
     int c = 0;
     while (true) {
-        std::vector<long long> candidate(static_cast<std::size_t>(depth) + 1, -1);
-        std::vector<int> gain(static_cast<std::size_t>(depth) + 1, 0);
-        std::vector<std::vector<long long>> covers(static_cast<std::size_t>(depth) + 1);
+        for (int k = 0; k <= depth; ++k) {
+            candidate[k] = -1;
+            gain[k] = 0;
+            covers[k].clear();
+        }
         int collected = 0;
         if (accuracyFirst && c % 2 == 0) {
             for (long long x = run.kkk - 1; x >= 0 && collected <= depth; --x) {
@@ -614,7 +603,7 @@ ConversionResult evaluate(const ForecastSheet& sheet, const std::vector<LineCode
     // kk1(1) to kk1(N) hold the list; entry 0 is cleared.
     run.kk1.assign(lines.size() + 1, Digits{});
     for (std::size_t i = 0; i < lines.size(); ++i)
-        run.kk1[i + 1] = digitsOf(lines[i]);
+        run.kk1[i + 1] = lines[i];
     run.keptCount = static_cast<long long>(lines.size());
     countOutcomes(run);
     if (run.stats.favouriteMatchCount > 0 && afterSearchConversion) {

@@ -8,9 +8,10 @@
 #include "engine/conversion/ConversionRun.h"
 #include "engine/forecast/ForecastSheet.h"
 
-// Slow, literal versions of the search conversions: the steps exactly as written, all pairs compared digit
-// by digit, the kept set as entries 0 to KKK - 1 of one array. Tests and benchmarks compare the fast
-// engine with them.
+// Slow, literal versions of the search conversions: the steps exactly as written, all pairs compared, the
+// kept set as entries 0 to KKK - 1 of one array. They are plain rather than deliberately slow (a line is a
+// packed code, agreement one XOR and a popcount), so that they are a fair baseline for the benchmarks as
+// well as the oracle of the differential tests.
 namespace vuna::reference {
 
 // Returns the expansion of the sheet in run order.

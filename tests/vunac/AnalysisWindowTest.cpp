@@ -468,6 +468,57 @@ TEST_F(AnalysisWindowTest, PrizeTableRowsBandsAndAverages) {
     EXPECT_EQ(window->context().screen, ScreenState::kPrizes);
 }
 
+// Vote rates as large as a float holds, the largest prizes and scores: no screen shows an infinite, NaN
+// or negative figure.
+TEST_F(AnalysisWindowTest, ExtremeValuesShowOnlyFiniteFigures) {
+    vuna::DrawHistory h;
+    h.setRange(1, 2);
+    for (int d = 1; d <= 2; ++d) {
+        vuna::DrawRecord& r = h.mutableRecord(d);
+        r.prize = {2147483647, 2147483647, 2147483647};
+        for (int m = 0; m < vuna::kMatchCount; ++m) {
+            r.home[m] = static_cast<std::uint8_t>(m + 1);
+            r.away[m] = static_cast<std::uint8_t>(m + 14);
+            r.result[m] = static_cast<std::uint8_t>(m % 3);
+            r.homeGoals[m] = r.awayGoals[m] = 32767;
+            for (auto& rates : r.voteRate)
+                rates[m] = 3.4e38f;
+        }
+    }
+    folder.write("vuna.dat", vuna::test::resultsFileText(h));
+    open(folder.path());
+    const auto expectFinite = [this](const char* screen, ScreenState state) {
+        EXPECT_EQ(window->context().screen, state) << screen;
+        EXPECT_FALSE(p2.texts().empty()) << screen;
+        for (const RasterSurface* s : {&p1, &p2}) {
+            for (const vuna::PrintedText& t : s->texts()) {
+                EXPECT_EQ(t.text.find("inf"), std::string::npos) << screen << ": " << t.text;
+                EXPECT_EQ(t.text.find("nan"), std::string::npos) << screen << ": " << t.text;
+                EXPECT_NE(t.text.rfind("-", 0) == 0 && t.text.size() > 1 && t.text[1] != ' ', true)
+                    << screen << ": " << t.text;
+            }
+        }
+    };
+    press(50, 30);
+    start();
+    expectFinite("overall", ScreenState::kOverall);
+    press(20, 20);
+    press(50, 60);
+    press(80, 110);
+    start();
+    expectFinite("team", ScreenState::kTeam);
+    press(20, 20);
+    press(50, 90);
+    start();
+    expectFinite("ranking", ScreenState::kRanking);
+    press(20, 20);
+    press(50, 120);
+    expectFinite("prediction", ScreenState::kPrediction);
+    press(20, 20);
+    press(50, 150);
+    expectFinite("prizes", ScreenState::kPrizes);
+}
+
 // Hit regions of the menu column, screen by screen, pressed at their edges: the first and last pixel
 // inside and the first outside. Regions are open intervals unless their screen says closed bounds.
 TEST_F(AnalysisWindowTest, MenuButtonsAndBackReactInsideTheirRegionsOnly) {

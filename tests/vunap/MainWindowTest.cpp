@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/files/Settings.h"
 #include "support/MemoryWindowParts.h"
 #include "support/TempFolder.h"
@@ -365,6 +367,22 @@ TEST(MainWindowSettings, StartValuesWinWhenSettingsAreNotRemembered) {
     EXPECT_EQ(written.hLevel, 5);
     EXPECT_EQ(written.printDrawNumber, 7);
     EXPECT_EQ(written.searchDepth, 20);
+}
+
+TEST(MainWindowSettings, ASettingsFileThatCannotBeReadIsNamedOnceAndLeftAlone) {
+    vuna::test::TempFolder folder;
+    folder.write(vuna::kSettingsFileName, "\"mine\",1,2,3,4");
+    // Too large to be a settings file: the program cannot read it, whoever runs it.
+    std::filesystem::resize_file(folder.file(vuna::kSettingsFileName), (64u << 20) + 1);
+    vuna::test::MemoryWindowParts memory;
+    MainWindow window(memory.parts());
+    window.start(folder.path());
+    const vuna::PrintedText* notice = memory.picture(ControlId::P2).textAt(193, 9);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text, "設定.iniを読めないため、設定は保存されません");
+    window.exit();
+    EXPECT_EQ(std::filesystem::file_size(folder.file(vuna::kSettingsFileName)), (64u << 20) + 1);
+    EXPECT_EQ(folder.read(vuna::kSettingsFileName).substr(0, 14), "\"mine\",1,2,3,4");
 }
 
 TEST(MainWindowSettings, AnUnwritableFolderStillLetsTheProgramEnd) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/conversion/GreedyCover.h"
 #include "engine/forecast/MarkCounts.h"
 
 namespace vuna {
@@ -35,90 +36,6 @@ constexpr SecondPrizeRow kSecondPrize[12] = {
     {2, {62, 160}},
     {2, {120, 284}},
     {1, {192}},
-};
-
-// The greedy steps: each adds the candidate that covers the most uncovered lines.
-class GreedyCover {
-public:
-    GreedyCover(const Expansion& expansion, int radius, std::vector<LineCode>& kept,
-                std::vector<std::uint8_t>& state)
-        : m_expansion(expansion),
-          m_radius(radius),
-          m_kept(kept),
-          m_state(state),
-          m_last(expansion.size() - 1) {}
-
-    // Collects at most depth + 1 uncovered lines, from the start or from the end of the expansion.
-    void collect(bool fromEnd, int depth) {
-        m_candidates.clear();
-        const int size = m_expansion.size();
-        const auto full = [&] { return static_cast<int>(m_candidates.size()) > depth; };
-        if (fromEnd) {
-            while (m_last >= 0 && m_state[m_last] != 0)
-                --m_last;
-            for (int x = m_last; x >= 0 && !full(); --x) {
-                if (m_state[x] == 0)
-                    m_candidates.push_back(x);
-            }
-        } else {
-            while (m_first < size && m_state[m_first] != 0)
-                ++m_first;
-            for (int x = m_first; x < size && !full(); ++x) {
-                if (m_state[x] == 0)
-                    m_candidates.push_back(x);
-            }
-        }
-    }
-
-    // Evaluates the candidates in their order and adds the best; false when the run was stopped.
-    bool step(RunControl& control) {
-        int best = -1;
-        int bestGain = -1;
-        for (int x : m_candidates) {
-            if (control.poll())
-                return false;
-            // Counting leaves every state as it was, so no step needs undoing.
-            int gain = 0;
-            for (const Neighbour& n : near(x))
-                gain += n.index != x && m_state[n.index] == 0 ? 1 : 0;
-            if (gain > bestGain) {
-                best = x;
-                bestGain = gain;
-            }
-            if (gain == 0) {
-                // A candidate that covers nothing else ends the evaluation and stays in the list.
-                add(x);
-                break;
-            }
-        }
-        if (best >= 0) {
-            add(best);
-            for (const Neighbour& n : near(best))
-                m_state[n.index] = 2;
-        }
-        return true;
-    }
-
-private:
-    const std::vector<Neighbour>& near(int x) {
-        m_near.clear();
-        m_expansion.neighbours(m_expansion.line(x), m_radius, m_near);
-        return m_near;
-    }
-
-    void add(int x) {
-        m_kept[x] = m_expansion.line(x);
-        m_state[x] = 2;
-    }
-
-    const Expansion& m_expansion;
-    int m_radius;
-    std::vector<LineCode>& m_kept;
-    std::vector<std::uint8_t>& m_state;
-    std::vector<int> m_candidates;
-    std::vector<Neighbour> m_near;
-    int m_first = 0;  // every line before it is covered for good
-    int m_last;       // every line after it is covered for good
 };
 
 }  // namespace

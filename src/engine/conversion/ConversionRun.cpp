@@ -45,18 +45,18 @@ ConversionResult finishConversion(const ForecastSheet& sheet, const ConversionPa
 bool thinExpansion(const Expansion& expansion, int t, std::vector<LineCode>& kept, std::int64_t& keptCount,
                    RunControl& control) {
     const int size = expansion.size();
-    std::vector<Neighbour> near;
+    std::vector<int> near;
     for (int i = 0; i + 1 < size; ++i) {
         if (kept[i] == kNoLine)
             continue;
         if (control.progress(4, size - i))
             return false;
         near.clear();
-        expansion.neighbours(expansion.line(i), 2 + t, near);
         // A kept line before i lies farther than the radius from i, so only later lines are removed.
-        for (const Neighbour& n : near) {
-            if (n.index > i && kept[n.index] != kNoLine) {
-                kept[n.index] = kNoLine;
+        expansion.laterInBall(i, 2 + t, near);
+        for (int j : near) {
+            if (kept[j] != kNoLine) {
+                kept[j] = kNoLine;
                 --keptCount;
             }
         }
@@ -67,17 +67,17 @@ bool thinExpansion(const Expansion& expansion, int t, std::vector<LineCode>& kep
 bool markCovered(const Expansion& expansion, const std::vector<LineCode>& kept, int radius,
                  std::vector<std::uint8_t>& coverState, std::int64_t& uncoveredCount, RunControl& control) {
     const int size = expansion.size();
-    std::vector<Neighbour> near;
+    std::vector<int> near;
     for (int i = 0; i < size; ++i) {
         if (kept[i] == kNoLine)
             continue;
         if (control.progress(3, size - i))
             return false;
         near.clear();
-        expansion.neighbours(kept[i], radius, near);
-        for (const Neighbour& n : near) {
-            if (coverState[n.index] == 0) {
-                coverState[n.index] = 2;
+        expansion.ballOf(i, radius, near);
+        for (int j : near) {
+            if (coverState[j] == 0) {
+                coverState[j] = 2;
                 --uncoveredCount;
             }
         }

@@ -42,8 +42,8 @@ ConversionResult finishConversion(const ForecastSheet& sheet, const ConversionPa
 bool thinExpansion(const Expansion& expansion, int t, std::vector<LineCode>& kept, std::int64_t& keptCount,
                    RunControl& control);
 
-// Marks every expanded line within `radius` differing matches of a kept line as covered (state 2).
-// Returns false when stopped.
+// Marks every expanded line within `radius` differing matches of a kept line as covered (state 2); a kept
+// entry is the expanded line of its index, as before the relabelling. Returns false when stopped.
 bool markCovered(const Expansion& expansion, const std::vector<LineCode>& kept, int radius,
                  std::vector<std::uint8_t>& coverState, std::int64_t& uncoveredCount, RunControl& control);
 

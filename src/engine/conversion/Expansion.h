@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/conversion/LineCode.h"
@@ -34,6 +35,16 @@ public:
     // Appends to `out` every expanded line that differs from `code` in at most `radius` matches; `code`
     // itself may lie outside the grid.
     void neighbours(LineCode code, int radius, std::vector<Neighbour>& out) const;
+    // Appends to `out` every expanded line that differs from expanded line `index` in at most `radius`
+    // matches: the same lines as neighbours(line(index), ...), without decoding the line.
+    void neighboursOf(int index, int radius, std::vector<Neighbour>& out) const;
+    // Appends to `out` the indices of the expanded lines that differ from expanded line `index` in at most
+    // `radius` matches, the line itself first; up to radius 2 the lines one match away come before those two
+    // matches away.
+    void ballOf(int index, int radius, std::vector<int>& out) const;
+    // Appends to `out` the indices after `index` of the expanded lines that differ from expanded line `index`
+    // in at most `radius` matches.
+    void laterInBall(int index, int radius, std::vector<int>& out) const;
 
 private:
     struct Position {
@@ -42,16 +53,25 @@ private:
         int stride;
         std::array<int, 4> choiceOfDigit;  // by code digit; -1 for an unmarked outcome
         std::array<int, 3> digitOfChoice;
+        // By a line's own choice: the index steps to the position's other choices.
+        std::array<std::array<int, 2>, 3> stepsFrom;
     };
     struct Walk;
+    struct Steps;
 
     void nearInGrid(const std::array<int, kMatchCount>& choice, int radius,
                     std::vector<Neighbour>& out) const;
+    int choiceAt(int index, int position) const;
+    void choicesOf(int index, std::array<int, kMatchCount>& choice) const;
+    Steps stepsOf(int index) const;
 
     std::array<int, kMatchCount> m_order{};
     std::vector<Position> m_positions;             // the multiple matches in run order
     std::array<int, kMatchCount> m_singleDigit{};  // code digit of each single match, 0 for a multiple one
     std::vector<LineCode> m_lines;
+    // Each line's choice at each multiple position, two bits each (position p at bit 2p), so that the lines
+    // near a line are found without decoding its code.
+    std::vector<std::uint32_t> m_choices;
 };
 
 }  // namespace vuna

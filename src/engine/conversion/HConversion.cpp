@@ -29,7 +29,7 @@ bool completeCoverage(const Expansion& expansion, int halfAgreement, int addBelo
         state[i] = 2;
         --uncovered;
         near.clear();
-        expansion.neighbours(expansion.line(i), markHalf ? halfDistance : halfDistance - 1, near);
+        expansion.neighboursOf(i, markHalf ? halfDistance : halfDistance - 1, near);
         for (const Neighbour& n : near) {
             if (state[n.index] == 2)
                 continue;

@@ -10,16 +10,38 @@ namespace vuna {
 bool countWins(const Expansion& expansion, const std::vector<LineCode>& kept, ConversionStats& stats,
                RunControl& control) {
     const int size = expansion.size();
-    // Kept lines agreeing in 13, 12 and 11 matches with each result.
-    std::vector<std::array<std::int32_t, 3>> agreeing(static_cast<std::size_t>(size), {0, 0, 0});
+    // Kept lines agreeing in 13, 12 and 11 matches with each result, counted up to 255: the figures only ask
+    // whether a count is 0 and whether the sum exceeds 4, and a byte each keeps the table small.
+    std::vector<std::array<std::uint8_t, 3>> agreeing(static_cast<std::size_t>(size), {0, 0, 0});
+    const auto add = [&](int result, int distance) {
+        std::uint8_t& count = agreeing[result][distance];
+        count = count == 255 ? count : static_cast<std::uint8_t>(count + 1);
+    };
+    // A kept line in the grid (all of them unless the favourite adjustment moved some out) takes its ball by
+    // index, which lists the line, then the lines one match away (as many for every line), then two away.
+    std::vector<int> ball;
+    if (size > 0)
+        expansion.ballOf(0, 1, ball);
+    const std::size_t oneAwayEnd = ball.size();
     std::vector<Neighbour> near;
     for (LineCode line : kept) {
         if (line == kNoLine)
             continue;
-        near.clear();
-        expansion.neighbours(line, 2, near);
-        for (const Neighbour& n : near)
-            ++agreeing[n.index][n.distance];
+        const int index = expansion.indexOf(line);
+        if (index < 0) {
+            near.clear();
+            expansion.neighbours(line, 2, near);
+            for (const Neighbour& n : near)
+                add(n.index, n.distance);
+            continue;
+        }
+        ball.clear();
+        expansion.ballOf(index, 2, ball);
+        add(ball[0], 0);
+        for (std::size_t k = 1; k < oneAwayEnd; ++k)
+            add(ball[k], 1);
+        for (std::size_t k = oneAwayEnd; k < ball.size(); ++k)
+            add(ball[k], 2);
     }
     stats.kkk = size;
     stats.ke5 = stats.ke6 = stats.ke7 = 0;
@@ -35,7 +57,7 @@ bool countWins(const Expansion& expansion, const std::vector<LineCode>& kept, Co
         } else if (c > 0) {
             ++stats.ke7;
         }
-        const int s = a + b + c;
+        const int s = int{a} + int{b} + int{c};
         if (s >= 2)
             ++stats.multiWins[s > 4 ? 3 : s - 2];
     }

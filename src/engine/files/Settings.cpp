@@ -1,14 +1,13 @@
 #include "engine/files/Settings.h"
 
 #include "engine/files/TextFile.h"
-#include "engine/text/Cp932.h"
 #include "engine/text/RecordReader.h"
 #include "engine/text/RecordWriter.h"
 
 namespace vuna {
 
-int readSettingsRecord(std::string_view text, Settings& s) {
-    RecordReader in(text);
+int readSettingsRecord(std::string_view bytes, Settings& s) {
+    RecordReader in(bytes);
     in.readText(s.keptText) && in.readI16(s.markFromRight) && in.readI16(s.markFromTop) &&
         in.readI16(s.markPitchX) && in.readI16(s.markPitchY) && in.readU8(s.dupLowerBound) &&
         in.readU8(s.hLevel) && in.readU8(s.favouriteLevel) && in.readU8(s.fixedMode) &&
@@ -34,15 +33,44 @@ std::string settingsRecord(const Settings& s) {
     return out.finish();
 }
 
-int loadSettingsFile(const std::string& path, Settings& settings) {
-    const auto bytes = readWholeFile(path);
-    if (!bytes)
-        return 0;
-    return readSettingsRecord(cp932ToUtf8(*bytes), settings);
+SettingsLoad loadSettingsFile(const std::string& path, Settings& settings) {
+    const FileRead file = readFile(path);
+    SettingsLoad load;
+    switch (file.status) {
+        case FileReadStatus::Missing:
+            return load;
+        case FileReadStatus::TooLarge:
+        case FileReadStatus::Unreadable:
+            load.state = SettingsFileState::Unreadable;
+            return load;
+        case FileReadStatus::Ok:
+            break;
+    }
+    // Field 1 is kept as raw bytes and the numbers are ASCII, so the file is read without decoding it.
+    load.fieldsRead = readSettingsRecord(file.bytes, settings);
+    load.state =
+        load.fieldsRead == kSettingsFieldCount ? SettingsFileState::Whole : SettingsFileState::Partial;
+    return load;
+}
+
+std::string settingsBackupPath(const std::string& path) {
+    return path + ".bak";
 }
 
 bool saveSettingsFile(const std::string& path, const Settings& settings) {
-    return writeWholeFile(path, utf8ToCp932(settingsRecord(settings)));
+    // The file is looked at again here rather than trusted from the start: whatever stands there now is
+    // what the write would destroy.
+    const FileRead existing = readFile(path);
+    if (existing.status == FileReadStatus::TooLarge || existing.status == FileReadStatus::Unreadable)
+        return false;
+    if (existing.status == FileReadStatus::Ok && !existing.bytes.empty()) {
+        Settings probe;
+        if (readSettingsRecord(existing.bytes, probe) < kSettingsFieldCount &&
+            createNewFile(settingsBackupPath(path), existing.bytes) == NewFileResult::Failed) {
+            return false;
+        }
+    }
+    return writeWholeFile(path, settingsRecord(settings));
 }
 
 }  // namespace vuna

@@ -8,7 +8,7 @@ namespace vuna {
 
 // The program's settings, one record of 17 fields in "設定.ini".
 struct Settings {
-    std::string keptText;            // read at start and written back unchanged
+    std::string keptText;            // field 1 as the file's own bytes, written back unchanged
     std::int16_t markFromRight = 0;  // mark-printing offsets
     std::int16_t markFromTop = 0;
     std::int16_t markPitchX = 0;
@@ -32,17 +32,32 @@ struct Settings {
 constexpr const char* kSettingsFileName = "設定.ini";
 constexpr int kSettingsFieldCount = 17;
 
-// Reads the settings from the file's text (UTF-8): fields in order until the first bad one; the fields
-// not reached keep the values `settings` already holds. Returns the number of fields read.
-int readSettingsRecord(std::string_view text, Settings& settings);
+// What the settings file held at start.
+enum class SettingsFileState { Missing, Whole, Partial, Unreadable };
 
-// Returns the settings record as text (UTF-8), CR LF at the end.
+// The outcome of reading the settings file.
+struct SettingsLoad {
+    SettingsFileState state = SettingsFileState::Missing;
+    int fieldsRead = 0;
+};
+
+// Reads the settings from the file's bytes: fields in order until the first bad one; the fields not
+// reached keep the values `settings` already holds. Returns the number of fields read.
+int readSettingsRecord(std::string_view bytes, Settings& settings);
+
+// Returns the settings record as the file's bytes, CR LF at the end.
 std::string settingsRecord(const Settings& settings);
 
-// Reads the settings file; a missing or damaged file keeps what was read. Returns the fields read.
-int loadSettingsFile(const std::string& path, Settings& settings);
+// Reads the settings file; a missing or damaged file keeps what was read. A file that exists but cannot
+// be read (no permission, too large) is reported as unreadable.
+SettingsLoad loadSettingsFile(const std::string& path, Settings& settings);
 
-// Writes the settings file whole (temporary file, then rename); false when it cannot be written.
+// The name of the copy of a partly readable settings file, kept before it is first written over.
+std::string settingsBackupPath(const std::string& path);
+
+// Writes the settings file whole (temporary file, then rename). A file that exists but cannot be read is
+// never written over; one that reads only in part is first kept as settingsBackupPath, unless that copy
+// exists already. Returns false when nothing was written.
 bool saveSettingsFile(const std::string& path, const Settings& settings);
 
 }  // namespace vuna

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/results/DrawHistory.h"
+#include "engine/results/FloatSum.h"
 #include "engine/results/SelectionMarks.h"
 
 namespace vuna {
@@ -14,7 +15,7 @@ struct ClubSummary {
     int homeMatches = 0, awayMatches = 0, homeWins = 0, awayWins = 0;
     float goalsFor = 0, goalsAgainst = 0;
     float homeGoalsSum = 0, awayGoalsSum = 0;  // the club's own goals at home and away
-    std::array<float, 3> voteRate{};           // "1" over home matches, "0" over all, "2" over away matches
+    std::array<FloatSum, 3> voteRate{};        // "1" over home matches, "0" over all, "2" over away matches
     std::array<long long, 3> voteCount{};
     std::array<long long, 3> prize{};
 };

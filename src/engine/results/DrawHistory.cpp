@@ -81,6 +81,7 @@ DrawHistory DrawHistory::parse(std::string_view bytes) {
     for (int d = history.m_first; d <= history.m_last; ++d) {
         if (!readRecord(in, history.m_records[static_cast<std::size_t>(d)]))
             break;
+        ++history.m_wholeDraws;
     }
     return history;
 }

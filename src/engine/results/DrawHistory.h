@@ -45,6 +45,8 @@ public:
 
     int first() const { return m_first; }
     int last() const { return m_last; }
+    // The number of draws the file gave whole.
+    int wholeDraws() const { return m_wholeDraws; }
     // Returns the record of draw d (0-200); an empty record outside.
     const DrawRecord& record(int d) const;
     // Returns draw d (0-200) for filling in; throws outside.
@@ -55,6 +57,7 @@ public:
 private:
     int m_first = 0;
     int m_last = 0;
+    int m_wholeDraws = 0;
     std::array<DrawRecord, kMaxDraw + 1> m_records{};
 };
 

@@ -1,12 +1,13 @@
 #include "engine/results/FloatText.h"
 
+#include "engine/results/FloatSum.h"
 #include "engine/text/Cp932.h"
 #include "engine/text/DecimalText.h"
 
 namespace vuna {
 
 std::string floatText(double value) {
-    const float rounded = static_cast<float>(value);
+    const float rounded = toFiniteFloat(value);
     if (rounded == 0.0f)
         return "0";  // never "-0"
     std::string text = decimalText(rounded, 7);

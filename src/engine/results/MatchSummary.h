@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/results/DrawHistory.h"
+#include "engine/results/FloatSum.h"
 #include "engine/results/MatchSearch.h"
 
 namespace vuna {
@@ -14,7 +15,7 @@ struct MatchSummary {
     int count = 0;
     int homeWins = 0, awayWins = 0, draws = 0;
     float homeGoals = 0, awayGoals = 0;
-    std::array<float, 3> voteRate{};
+    std::array<FloatSum, 3> voteRate{};
     std::array<long long, 3> voteCount{};
     std::array<long long, 3> prize{};  // each draw once, at its first marked match
 

@@ -1,6 +1,7 @@
 #include "engine/results/PrizeTable.h"
 
-#include "engine/results/TeamStats.h"
+#include "engine/results/FixedPointSum.h"
+#include "engine/results/FloatSum.h"
 
 namespace vuna {
 namespace {
@@ -33,16 +34,18 @@ int prizeBandColour(int band) {
 PrizeRow prizeRow(const DrawHistory& history, int r) {
     const DrawRecord& record = history.record(r);
     PrizeRow row;
+    FloatSum sum;
+    sum.add(row.voteRateSum);
     for (int m = 0; m < kMatchCount; ++m) {
         switch (record.result[m]) {
             case kHomeWinResult:
-                row.voteRateSum += record.voteRate[0][m];
+                sum.add(record.voteRate[0][m]);
                 break;
             case kAwayWinResult:
-                row.voteRateSum += record.voteRate[2][m];
+                sum.add(record.voteRate[2][m]);
                 break;
             case kDrawResult:
-                row.voteRateSum += record.voteRate[1][m];
+                sum.add(record.voteRate[1][m]);
                 ++row.draws;
                 if (m < kJ1MatchCount) {
                     ++row.j1Draws;
@@ -54,7 +57,9 @@ PrizeRow prizeRow(const DrawHistory& history, int r) {
                 break;
         }
     }
-    row.average = static_cast<float>(static_cast<double>(row.voteRateSum) / 13.0);
+    row.wideSum = sum.value();
+    row.voteRateSum = toFiniteFloat(row.wideSum);
+    row.average = toFiniteFloat(row.wideSum / 13.0);
     row.band = prizeBand(row.average);
     row.prize = record.prize;
     return row;
@@ -62,18 +67,19 @@ PrizeRow prizeRow(const DrawHistory& history, int r) {
 
 PrizeTotals prizeTotals(const DrawHistory& history) {
     PrizeTotals totals;
+    FixedPointSum voteRateTotal;
     totals.drawCount = history.last();
     for (int r = 1; r <= history.last(); ++r) {
         const PrizeRow row = prizeRow(history, r);
-        totals.voteRateTotal += toFixedPoint(row.voteRateSum);
+        voteRateTotal.add(row.wideSum);
         totals.j1Draws += row.j1Draws;
         totals.allDraws += row.draws;
         for (int c = 0; c < 3; ++c)
             totals.prizeSum[c] += row.prize[c];
     }
+    totals.voteRateTotal = voteRateTotal.value();
     if (totals.drawCount > 0) {
-        totals.averageRate = static_cast<float>(static_cast<double>(totals.voteRateTotal) / 10000.0 /
-                                                (13.0 * totals.drawCount));
+        totals.averageRate = toFiniteFloat(totals.voteRateTotal / (13.0 * totals.drawCount));
         for (int c = 0; c < 3; ++c)
             totals.prizeAverage[c] = totals.prizeSum[c] / totals.drawCount;
     }

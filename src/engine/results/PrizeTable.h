@@ -11,6 +11,7 @@ namespace vuna {
 // The prize information of one draw.
 struct PrizeRow {
     float voteRateSum = 1;  // starts at 1, plus the vote rate of each outcome that happened
+    double wideSum = 1;     // the same sum where a float cannot hold it (held at the float maximum above)
     float average = 0;      // voteRateSum / 13
     int band = 1;           // colour band 1-5 of the average
     int draws = 0;          // drawn matches
@@ -22,7 +23,7 @@ struct PrizeRow {
 // The average row of the prize table, over draws 1 to last.
 struct PrizeTotals {
     int drawCount = 0;
-    long long voteRateTotal = 0;  // sum of the rows' vote-rate sums, in ten-thousandths
+    double voteRateTotal = 0;  // sum of the rows' vote-rate sums, kept to 4 decimals
     int j1Draws = 0;
     int allDraws = 0;
     std::array<long long, 3> prizeSum{};

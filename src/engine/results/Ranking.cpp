@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/results/FloatSum.h"
+
 namespace vuna {
 namespace {
 
@@ -35,17 +37,17 @@ RankingColumn rankedColumn(const TeamStatsTable& table, int stat) {
 }
 
 std::optional<float> columnAverage(const RankingColumn& column) {
-    float sum = 0;
+    FloatSum sum;
     int count = 0;
     for (const auto& v : column.value) {
         if (!v)
             continue;
-        sum += *v;
+        sum.add(*v);
         ++count;
     }
     if (count == 0)
         return std::nullopt;
-    return static_cast<float>(static_cast<double>(sum) / count);
+    return toFiniteFloat(sum.value() / count);
 }
 
 }  // namespace vuna

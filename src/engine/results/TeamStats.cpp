@@ -1,6 +1,7 @@
 #include "engine/results/TeamStats.h"
 
-#include <cmath>
+#include "engine/results/FixedPointSum.h"
+#include "engine/results/FloatSum.h"
 
 namespace vuna {
 namespace {
@@ -8,22 +9,23 @@ namespace {
 std::optional<float> ratio(double numerator, double denominator) {
     if (denominator == 0)
         return std::nullopt;
-    return static_cast<float>(numerator / denominator);
+    return toFiniteFloat(numerator / denominator);
 }
 
 std::optional<float> fixedRatio(long long tenThousandths, double denominator) {
     return ratio(static_cast<double>(tenThousandths) / 10000.0, denominator);
 }
 
-}  // namespace
-
-long long toFixedPoint(double value) {
-    return static_cast<long long>(std::nearbyint(value * 10000.0));
+std::optional<float> fixedRatio(const FixedPointSum& sum, double denominator) {
+    return ratio(sum.value(), denominator);
 }
+
+}  // namespace
 
 TeamStats computeTeamStats(const DrawHistory& history, int code) {
     float homeMatches = 0, awayMatches = 0, homeWins = 0, awayWins = 0, draws = 0;
-    long long goalsFor = 0, goalsAgainst = 0, homeVote = 0, drawVote = 0, awayVote = 0;
+    long long goalsFor = 0, goalsAgainst = 0;
+    FixedPointSum homeVote, drawVote, awayVote;
     for (int d = history.first(); d <= history.last(); ++d) {
         const DrawRecord& r = history.record(d);
         for (int m = 0; m < kMatchCount; ++m) {
@@ -34,20 +36,20 @@ TeamStats computeTeamStats(const DrawHistory& history, int code) {
                     homeWins += 1;
                 goalsFor += 10000LL * r.homeGoals[m];
                 goalsAgainst += 10000LL * r.awayGoals[m];
-                homeVote += toFixedPoint(r.voteRate[0][m]);
+                homeVote.add(r.voteRate[0][m]);
             } else if (r.away[m] == code) {
                 awayMatches += 1;
                 if (result == kAwayWinResult)
                     awayWins += 1;
                 goalsFor += 10000LL * r.awayGoals[m];
                 goalsAgainst += 10000LL * r.homeGoals[m];
-                awayVote += toFixedPoint(r.voteRate[2][m]);
+                awayVote.add(r.voteRate[2][m]);
             } else {
                 continue;
             }
             if (result == kDrawResult)
                 draws += 1;
-            drawVote += toFixedPoint(r.voteRate[1][m]);
+            drawVote.add(r.voteRate[1][m]);
         }
     }
     const float matches = homeMatches + awayMatches;

@@ -36,7 +36,4 @@ TeamStats computeTeamStats(const DrawHistory& history, int code);
 // Returns the statistics of all 28 clubs, by club index (code - 1).
 TeamStatsTable computeTeamStatsTable(const DrawHistory& history);
 
-// Returns the value stored to 4 decimals, as a count of ten-thousandths (ties to even).
-long long toFixedPoint(double value);
-
 }  // namespace vuna

@@ -118,10 +118,22 @@ std::optional<std::string> RecordReader::nextField(bool& quoted) {
     quoted = m_data[m_pos] == '"';
     std::string field;
     if (quoted) {
-        const std::size_t close = m_data.find('"', m_pos + 1);
-        const std::size_t end = close == std::string::npos ? m_data.size() : close;
-        field.assign(std::string_view(m_data).substr(m_pos + 1, end - m_pos - 1));
-        m_pos = close == std::string::npos ? m_data.size() : close + 1;
+        ++m_pos;
+        for (;;) {
+            const std::size_t close = m_data.find('"', m_pos);
+            if (close == std::string::npos) {
+                field.append(std::string_view(m_data).substr(m_pos));
+                m_pos = m_data.size();
+                break;
+            }
+            field.append(std::string_view(m_data).substr(m_pos, close - m_pos));
+            m_pos = close + 1;
+            // A doubled quote stands for one quote inside the text.
+            if (m_pos >= m_data.size() || m_data[m_pos] != '"')
+                break;
+            field += '"';
+            ++m_pos;
+        }
         // Anything between the closing quote and the delimiter is dropped.
         while (m_pos < m_data.size() && m_data[m_pos] != ',' && !isLineEnd(m_data[m_pos]))
             ++m_pos;

@@ -9,9 +9,9 @@
 namespace vuna {
 
 // Reads comma-separated fields in order. A field ends at a comma or a line end; a field that opens with
-// a double quote ends at the next double quote. The first bad field (end of data, a number that does not
-// parse or does not fit) stops the reader: that read and every later one fail, and `fieldsRead` tells how
-// far it got. Any bytes are safe to read.
+// a double quote ends at the next double quote that is not doubled ("" inside stands for one quote). The
+// first bad field (end of data, a number that does not parse or does not fit) stops the reader: that read and
+// every later one fail, and `fieldsRead` tells how far it got. Any bytes are safe to read.
 class RecordReader {
 public:
     // The reader keeps its own copy of the data, so a temporary text is safe to pass.

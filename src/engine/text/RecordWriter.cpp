@@ -11,7 +11,12 @@ void RecordWriter::separate() {
 void RecordWriter::text(std::string_view value) {
     separate();
     m_out += '"';
-    m_out += value;
+    // A quote inside is doubled, the one form the reader can tell from the closing quote.
+    for (const char c : value) {
+        if (c == '"')
+            m_out += '"';
+        m_out += c;
+    }
     m_out += '"';
 }
 

@@ -106,5 +106,20 @@ TEST(ConversionDifferential, EvaluationMatchesTheLiteralAlgorithmOnAnyList) {
     }
 }
 
+// The win counters hold a byte per result and distance: a line repeated past 255 times must still count.
+TEST(ConversionDifferential, EvaluationOfALineRepeatedHundredsOfTimesMatchesTheLiteralAlgorithm) {
+    std::mt19937 random(9);
+    const FixedClock clock;
+    RunControl control;
+    const ForecastSheet sheet = testing::randomSheet(random, 300, false);
+    const std::vector<LineCode> expanded = reference::expandSheet(sheet);
+    std::vector<LineCode> lines(300, expanded[0]);
+    lines.insert(lines.end(), 260, expanded[expanded.size() / 2]);
+    lines.push_back(expanded.back());
+    expectSameResult(evaluateList(sheet, lines, ConversionParameters{}, false, clock, control),
+                     reference::evaluate(sheet, lines, ConversionParameters{}, false, clock),
+                     "repeated lines");
+}
+
 }  // namespace
 }  // namespace vuna

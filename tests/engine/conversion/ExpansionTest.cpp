@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "RandomSheets.h"
@@ -85,6 +86,50 @@ TEST(Expansion, MatchesTheLiteralEnumerationAndFindsExactlyTheNearLines) {
             }
         }
         EXPECT_EQ(expansion.indexOf(expansion.line(expansion.size() - 1)), expansion.size() - 1);
+    }
+}
+
+TEST(Expansion, TheBallOfAnIndexHoldsTheSameLinesAsTheBallOfItsCode) {
+    std::mt19937 random(19);
+    std::vector<Neighbour> near;
+    std::vector<int> ball;
+    for (int round = 0; round < 40; ++round) {
+        const ForecastSheet sheet = testing::randomSheet(random, 2000, true);
+        const Expansion expansion(sheet);
+        for (int index : {0, expansion.size() - 1, static_cast<int>(random() % expansion.size())}) {
+            for (int radius = 0; radius <= 4; ++radius) {
+                near.clear();
+                expansion.neighbours(expansion.line(index), radius, near);
+                std::vector<int> expected;
+                for (const Neighbour& n : near)
+                    expected.push_back(n.index);
+                std::sort(expected.begin(), expected.end());
+                near.clear();
+                expansion.neighboursOf(index, radius, near);
+                std::vector<int> found;
+                for (const Neighbour& n : near) {
+                    found.push_back(n.index);
+                    EXPECT_EQ(n.distance, lineDistance(expansion.line(index), expansion.line(n.index)));
+                }
+                std::sort(found.begin(), found.end());
+                EXPECT_EQ(found, expected) << "round " << round << " radius " << radius;
+                ball.clear();
+                expansion.ballOf(index, radius, ball);
+                ASSERT_EQ(ball.front(), index);
+                for (std::size_t k = 1; radius <= 2 && k < ball.size(); ++k) {
+                    EXPECT_LE(lineDistance(expansion.line(index), expansion.line(ball[k - 1])),
+                              lineDistance(expansion.line(index), expansion.line(ball[k])))
+                        << "up to radius 2 the ball comes by distance";
+                }
+                std::sort(ball.begin(), ball.end());
+                EXPECT_EQ(ball, expected) << "round " << round << " radius " << radius;
+                ball.clear();
+                expansion.laterInBall(index, radius, ball);
+                std::sort(ball.begin(), ball.end());
+                expected.erase(expected.begin(), std::upper_bound(expected.begin(), expected.end(), index));
+                EXPECT_EQ(ball, expected) << "round " << round << " radius " << radius << " later lines";
+            }
+        }
     }
 }
 

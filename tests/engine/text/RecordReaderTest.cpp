@@ -57,18 +57,28 @@ TEST(RecordReader, WriterOutputReadsBack) {
     out.number(-32768);
     out.number(0);
     const std::string record = out.finish();
-    EXPECT_EQ(record, "\"設定,\"\",-32768,0\r\n");
+    EXPECT_EQ(record, "\"設定,\"\"\",-32768,0\r\n");
     RecordReader in(record);
     std::string text;
     std::int16_t a = 0;
-    // A quote inside a text ends the field early; the rest up to the comma is dropped.
+    // A quote inside a text is written doubled and read back as one.
     ASSERT_TRUE(in.readText(text));
-    EXPECT_EQ(text, "設定,");
+    EXPECT_EQ(text, "設定,\"");
     ASSERT_TRUE(in.readI16(a));
     EXPECT_EQ(a, -32768);
     ASSERT_TRUE(in.readI16(a));
     EXPECT_EQ(a, 0);
     EXPECT_TRUE(in.atEnd());
+}
+
+TEST(RecordReader, QuotesInsideATextAndAfterIt) {
+    RecordReader in("\"a\"\"b\",\"\",\"\"\"\",\"c\"dropped,\"open");
+    std::string text;
+    for (const char* expected : {"a\"b", "", "\"", "c", "open"}) {
+        ASSERT_TRUE(in.readText(text));
+        EXPECT_EQ(text, expected);
+    }
+    EXPECT_FALSE(in.readText(text));
 }
 
 TEST(RecordReader, DecimalsUseAPointWhateverTheLocale) {
