@@ -12,6 +12,8 @@ int runEvaluate(const std::vector<std::string>& args);
 int runCheck(const std::vector<std::string>& args);
 int runSystems(const std::vector<std::string>& args);
 int runResults(const std::vector<std::string>& args);
+// The smallest shipped list with a full 2nd- or 3rd-prize guarantee, and the table of them.
+int runCover(const std::vector<std::string>& args);
 // Shows a forecast or pattern file, or applies a pattern file to a sheet.
 int runFile(const std::vector<std::string>& args);
 // Writes the pages the window prints into a PDF file.

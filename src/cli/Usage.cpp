@@ -64,6 +64,16 @@ const std::vector<CommandHelp>& commandTable() {
          "  --draw N             the draw number 1-98 for its marks (default: from the settings)\n"
          "  --settings FILE      mark offsets and marking switches (設定.ini; all 0 and off without it)\n"
          "  --pdf OUT            the PDF written; needs the program vuna-print beside vuna\n"},
+        {"cover",
+         "vuna cover --sheet SHEET --radius 1|2 [--seconds S] [--seed N] [--json] [--pat FILE]\n"
+         "vuna cover --table [--json]",
+         "The smallest shipped list whose lines leave every result of the sheet within one (radius 1,\n"
+         "2nd prize) or two (radius 2, 3rd prize) matches of a line, laid onto the sheet's outcomes.\n"
+         "  --seconds S          search S seconds (1-86400) for a shorter list; Ctrl+C keeps the best\n"
+         "  --seed N             seed of the search (default 1)\n"
+         "  --json               print a JSON object instead of the lines\n"
+         "  --pat FILE           also write the list as a pattern file (at most 1500 lines)\n"
+         "  --table              every W and T with 2W + 3T <= 28: shipped, greedy and bound sizes\n"},
     };
     return kTable;
 }

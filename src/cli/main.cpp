@@ -19,7 +19,7 @@ const std::map<std::string, CommandFunction>& commands() {
     using namespace vuna::cli;
     static const std::map<std::string, CommandFunction> kCommands = {
         {"convert", runConvert}, {"evaluate", runEvaluate}, {"check", runCheck}, {"systems", runSystems},
-        {"results", runResults}, {"file", runFile},         {"print", runPrint},
+        {"results", runResults}, {"file", runFile},         {"print", runPrint}, {"cover", runCover},
     };
     return kCommands;
 }

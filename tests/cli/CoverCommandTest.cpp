@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "SystemCliRun.h"
+#include "engine/conversion/LineCode.h"
+#include "engine/covering/CoverMapping.h"
+#include "engine/covering/CoverTable.h"
+#include "support/SheetNotation.h"
+#include "support/TempFolder.h"
+
+namespace vuna::test {
+namespace {
+
+// W3 T2 with doubles 1/0, 0/2, 1/2 and a triple carrying favourite and rival.
+constexpr const char* kSheet = "10,0*2,1*2,1,1,1,1,1,0,0,1*02+,2,102";
+
+TEST(CoverCommandTest, PrintsTheShippedListOnTheSheet) {
+    const SystemCliRun run = runSystemCli(std::string("cover --sheet ") + kSheet + " --radius 1");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.lines.size(), shippedCover(3, 2, 1)->lines.size());
+    EXPECT_EQ(std::set<std::string>(run.lines.begin(), run.lines.end()).size(), run.lines.size());
+    for (const std::string& line : run.lines) {
+        ASSERT_EQ(line.size(), 13u);
+        EXPECT_NE(std::string("10").find(line[0]), std::string::npos) << line;
+        EXPECT_NE(std::string("02").find(line[1]), std::string::npos) << line;
+        EXPECT_EQ(line[3], '1') << line;
+    }
+    const SystemCliRun json =
+        runSystemCli(std::string("cover --sheet ") + kSheet + " --radius 2 --json --seconds 1 --seed 3");
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    ASSERT_EQ(json.lines.size(), 1u);
+    EXPECT_NE(json.out.find("\"KKK\":72"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"KE7\":"), std::string::npos);
+    EXPECT_NE(json.out.find("\"W\":3,\"T\":2"), std::string::npos);
+}
+
+TEST(CoverCommandTest, RefusesAndRejects) {
+    const std::string wide = "102,102,102,102,102,102,102,102,102,102,1,1,1";  // T10: beyond the table
+    const struct {
+        std::string args;
+        int exitCode;
+    } cases[] = {
+        {"cover --sheet " + wide + " --radius 1", 1},
+        {std::string("cover --sheet ") + kSheet + " --radius 3", 2},
+        {std::string("cover --sheet ") + kSheet, 2},
+        {std::string("cover --sheet ") + kSheet + " --radius 1 --seconds 0", 2},
+        {std::string("cover --sheet ") + kSheet + " --radius 1 extra", 2},
+        {"cover --table --radius 1", 2},
+        {"cover --radius 1 --radius 2 --sheet " + std::string(kSheet), 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(runSystemCli(c.args).exitCode, c.exitCode) << c.args;
+}
+
+TEST(CoverCommandTest, AListBeyondTheWindowGetsANote) {
+    const ShippedCover* cover = shippedCover(2, 8, 1);
+    ASSERT_NE(cover, nullptr);
+    if (cover->lines.size() <= 1500)
+        GTEST_SKIP() << "W2T8 fits the window";
+    const SystemCliRun run =
+        runSystemCli("cover --sheet 10,10,102,102,102,102,102,102,102,102,1,1,1 --radius 1");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.lines.size(), cover->lines.size());
+    EXPECT_NE(run.err.find("1500"), std::string::npos) << run.err;
+}
+
+// The pattern file of a cover, applied by `vuna file apply` to another sheet with the same W and T (doubles
+// and triples elsewhere, other pairs, a favourite on the second outcome), keeps the guarantee there.
+TEST(CoverCommandTest, PatternFileCarriesTheGuaranteeToAnotherSheet) {
+    const TempFolder folder;
+    const std::string pat = folder.file("cover.pat");
+    const SystemCliRun made =
+        runSystemCli(std::string("cover --sheet ") + kSheet + " --radius 2 --pat " + pat);
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    ASSERT_TRUE(folder.exists("cover.pat"));
+    const std::string other = "1,102,1,12*,1,02,0,102,0,1,10,2,1";
+    const SystemCliRun applied = runSystemCli("file apply " + pat + " --sheet " + other);
+    ASSERT_EQ(applied.exitCode, 0) << applied.err;
+    EXPECT_EQ(applied.lines.size(), made.lines.size());
+    std::vector<LineCode> lines;
+    for (const std::string& text : applied.lines) {
+        ASSERT_EQ(text.size(), 13u);
+        SingleLine line{};
+        for (int m = 0; m < kMatchCount; ++m)
+            line[m] = static_cast<std::uint8_t>(text[m] - '0');
+        lines.push_back(lineCodeOf(line));
+    }
+    EXPECT_TRUE(coversSheet(sheetOf(other), lines, 2));
+
+    const SystemCliRun tooLong =
+        runSystemCli("cover --sheet 10,10,102,102,102,102,102,102,102,102,1,1,1 --radius 1 --pat " +
+                     folder.file("long.pat"));
+    if (shippedCover(2, 8, 1)->lines.size() > 1500) {
+        EXPECT_EQ(tooLong.exitCode, 1);
+        EXPECT_FALSE(folder.exists("long.pat"));
+    }
+}
+
+TEST(CoverCommandTest, TableListsEveryEntry) {
+    const SystemCliRun run = runSystemCli("cover --table");
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), shippedCovers().size() + 1);
+    EXPECT_EQ(run.lines[0], "W\tT\tradius\tshipped\tgreedy\tbound");
+    EXPECT_EQ(run.lines[1].substr(0, 8), "0\t0\t1\t1\t");
+    const SystemCliRun json = runSystemCli("cover --table --json");
+    EXPECT_EQ(json.exitCode, 0);
+    EXPECT_EQ(json.out.substr(0, 2), "[{");
+}
+
+}  // namespace
+}  // namespace vuna::test

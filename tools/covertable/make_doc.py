@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Writes docs/covering.md from `vuna cover --table --json`.
+
+    python3 tools/covertable/make_doc.py build/bin/vuna > docs/covering.md
+"""
+import json
+import subprocess
+import sys
+
+# Sizes a 60-second weighted local search on one core reached, and the smallest sizes known from the
+# covering-code literature (radius 1 ternary and binary, radius 2 binary; mixed where a table gives it).
+SEARCH_FIGURES = {
+    (0, 3, 1): 5, (0, 4, 1): 9, (0, 5, 1): 27, (0, 6, 1): 73, (0, 7, 1): 194, (0, 8, 1): 592,
+    (0, 9, 1): 1672, (5, 0, 1): 7, (6, 0, 1): 12, (7, 0, 1): 16, (8, 0, 1): 32, (9, 0, 1): 62,
+    (10, 0, 1): 120, (11, 0, 1): 192, (12, 0, 1): 384, (13, 0, 1): 853, (3, 4, 1): 72, (2, 5, 1): 97,
+    (5, 3, 1): 92, (3, 6, 1): 540, (6, 4, 1): 507, (4, 6, 1): 1058, (2, 8, 1): 2227,
+    (0, 5, 2): 8, (0, 6, 2): 17, (0, 7, 2): 34, (0, 8, 2): 110, (0, 9, 2): 301, (10, 0, 2): 30,
+    (11, 0, 2): 44, (12, 0, 2): 78, (13, 0, 2): 186, (2, 5, 2): 22, (5, 3, 2): 23, (3, 6, 2): 72,
+    (6, 4, 2): 106, (4, 6, 2): 206, (2, 8, 2): 404,
+}
+BEST_KNOWN = {
+    (0, 1, 1): 1, (0, 2, 1): 3, (0, 3, 1): 5, (0, 4, 1): 9, (0, 5, 1): 27, (0, 6, 1): 73,
+    (0, 7, 1): 186, (0, 8, 1): 486, (0, 9, 1): 1269,
+    (1, 0, 1): 1, (2, 0, 1): 2, (3, 0, 1): 2, (4, 0, 1): 4, (5, 0, 1): 7, (6, 0, 1): 12, (7, 0, 1): 16,
+    (8, 0, 1): 32, (9, 0, 1): 62, (10, 0, 1): 120, (11, 0, 1): 192, (12, 0, 1): 380, (13, 0, 1): 704,
+    (3, 0, 2): 2, (4, 0, 2): 2, (5, 0, 2): 2, (6, 0, 2): 4, (7, 0, 2): 7, (8, 0, 2): 12, (9, 0, 2): 16,
+    (10, 0, 2): 30, (11, 0, 2): 44, (12, 0, 2): 78,
+    (0, 3, 2): 3, (0, 4, 2): 3, (0, 5, 2): 8, (0, 6, 2): 17,
+}
+
+
+def main():
+    vuna = sys.argv[1] if len(sys.argv) > 1 else "build/bin/vuna"
+    rows = json.loads(subprocess.run([vuna, "cover", "--table", "--json"], check=True,
+                                     capture_output=True, text=True).stdout)
+    out = []
+    out.append("# Smallest lists at the same guarantee\n")
+    out.append(
+        "A list *guarantees the 2nd prize* when every line of the sheet's expansion differs from some\n"
+        "line of the list in at most one match (a covering of radius 1 of the 2^W x 3^T results), and\n"
+        "*the 3rd prize* when it differs in at most two (radius 2). The greedy A2 and A3 conversions build\n"
+        "such lists step by step; `vuna cover` hands out the smallest list we know for the sheet's W and T,\n"
+        "laid onto its marked matches and outcomes, and can search further from it.\n")
+    out.append("## Use\n")
+    out.append(
+        "    vuna cover --sheet 10,02,12,1,1,1,1,1,0,0,102,2,102 --radius 1        the list, 13 digits a line\n"
+        "    vuna cover --sheet ... --radius 2 --json                              with its statistics\n"
+        "    vuna cover --sheet ... --radius 1 --seconds 60 --seed 7               search for a shorter one\n"
+        "    vuna cover --sheet ... --radius 1 --pat FILE                          also as a pattern file\n"
+        "    vuna cover --table [--json]                                           the table below\n")
+    out.append(
+        "The i-th double of the sheet (from match 1 down) takes the list's i-th double key and the i-th\n"
+        "triple its i-th triple key; a match's favourite (本) takes the outcome that the list uses most in\n"
+        "that key, a triple's rival (対) the next one. Any such relabelling keeps the guarantee, and every\n"
+        "list is checked over the whole expansion of the sheet before it is printed. With `--seconds` the\n"
+        "search starts from the shipped list and prints the best list it has verified when the time is up;\n"
+        "it shows its progress on standard error when that is a terminal, and Ctrl+C ends it early with the\n"
+        "best list so far. The same `--seed` gives the same steps.\n")
+    out.append("## In the window: through a pattern file\n")
+    out.append(
+        "A pattern file (\".pat\") holds a converted list with its statistics and applies to any sheet\n"
+        "with the same W and T: open it with a right press on \"開く\" while the sheet is marked. Its\n"
+        "k-th double takes the stored k-th double's row, and each match's favourite (本) and rival (対)\n"
+        "take the outcomes the list uses most and next most, so a cover keeps its guarantee on the new\n"
+        "sheet. `vuna cover ... --pat FILE` writes the list as such a file:\n\n"
+        "    vuna cover --sheet 10,02,12,1,1,1,1,1,0,0,102,2,102 --radius 1 --pat W3T2-2nd.pat\n\n"
+        "then, in vunap, mark any sheet with three doubles and two triples, press \"開く\" with the right\n"
+        "button and choose W3T2-2nd.pat. With the fixed mode (固) the k-th double of the sheet takes the\n"
+        "k-th double's row; with 変 the rows of matches with equal marks are exchanged at random, which\n"
+        "keeps the guarantee too. A pattern file holds at most 1500 lines: `--pat` refuses the longer\n"
+        "lists (marked `*` in the table), which `vuna cover` still prints.\n")
+    out.append("## The table\n")
+    out.append(
+        "*shipped*: the list `vuna cover` gives (a `*`: more than the window's 1500 lines); *greedy*:\n"
+        "the lines `vuna convert a2` (radius 1) or `a3` (radius 2) `--limit 999` keeps on the same sheet\n"
+        "(a `+` where those 999 lines still miss some results); *bound*: the sphere-covering bound, below\n"
+        "which no list can go; *saving*: greedy minus shipped, in lines and in yen at 100 yen a line (`-`\n"
+        "where the greedy list has no full guarantee); *60 s search*: what a weighted local search reached\n"
+        "in 60 seconds on one core, where measured; *best known*: the smallest size in the covering-code\n"
+        "literature, where we have it.\n")
+    out.append("| W | T | guarantee | shipped | greedy | bound | saving (lines) | saving (yen) | 60 s search | best known |")
+    out.append("|---|---|---|---|---|---|---|---|---|---|")
+    for r in rows:
+        key = (r["W"], r["T"], r["radius"])
+        greedy = f'{r["greedy"]}' + ("" if r["greedyCovers"] else "+")
+        saving = r["greedy"] - r["shipped"]
+        # Where the greedy list misses results at 999 lines there is no like-for-like saving.
+        saving_lines = f"{saving}" if r["greedyCovers"] else "-"
+        saving_yen = f"{saving * 100:,}" if r["greedyCovers"] else "-"
+        prize = "2nd" if r["radius"] == 1 else "3rd"
+        shipped = f'{r["shipped"]}' + ("*" if r["shipped"] > 1500 else "")
+        out.append(f'| {r["W"]} | {r["T"]} | {prize} | {shipped} | {greedy} | {r["bound"]} | '
+                   f'{saving_lines} | {saving_yen} | {SEARCH_FIGURES.get(key, "")} | {BEST_KNOWN.get(key, "")} |')
+    out.append("")
+    out.append("How the lists were made (constructions, seeds and step budgets): tools/covertable/README.md.\n")
+    sys.stdout.write("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()
