@@ -2,17 +2,14 @@
 // the literal all-pairs scans, so these run under the `slow` label (ctest -L slow).
 #include <gtest/gtest.h>
 
+#include "support/FixedClock.h"
+
 #include "engine/conversion/AConversion.h"
 #include "reference/ConversionReference.h"
 #include "support/SheetNotation.h"
 
 namespace vuna {
 namespace {
-
-class FixedClock : public Clock {
-public:
-    double secondsSinceMidnight() const override { return 3600; }
-};
 
 TEST(LargestSheetsDifferential, GreedySearchesMatchTheLiteralAlgorithmAtDepthZeroAnd500) {
     struct Sheet {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "qt/QtVunapForm.h"
-#include "surface/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 namespace vunap {
 namespace {

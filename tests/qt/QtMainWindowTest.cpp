@@ -7,7 +7,7 @@
 #include "qt/QtFormBinding.h"
 #include "qt/QtVunapForm.h"
 #include "support/TempFolder.h"
-#include "surface/FakePlatform.h"
+#include "support/FakePlatform.h"
 #include "vunap/MainWindow.h"
 #include "vunap/MainWindowState.h"
 

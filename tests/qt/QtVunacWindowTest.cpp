@@ -11,7 +11,7 @@
 #include "qt/QtFormBinding.h"
 #include "qt/QtFormWindow.h"
 #include "qt/QtVunacForm.h"
-#include "surface/FakePlatform.h"
+#include "support/FakePlatform.h"
 #include "vunac/AnalysisContext.h"
 #include "vunac/AnalysisWindow.h"
 #include "vunac/MatchList.h"

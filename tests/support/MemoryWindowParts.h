@@ -5,7 +5,7 @@
 #include <memory>
 #include <span>
 
-#include "surface/FakePlatform.h"
+#include "support/FakePlatform.h"
 #include "surface/MemoryControls.h"
 #include "surface/RasterSurface.h"
 #include "vunap/ControlLayout.h"

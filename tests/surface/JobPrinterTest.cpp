@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/printing/PrintLayout.h"
-#include "surface/FakePlatform.h"
+#include "support/FakePlatform.h"
 #include "surface/JobPrinter.h"
 
 namespace vuna {

@@ -17,7 +17,7 @@
 #include "engine/text/NumberForm.h"
 #include "support/ResultsFixture.h"
 #include "support/TempFolder.h"
-#include "surface/FakePlatform.h"
+#include "support/FakePlatform.h"
 #include "surface/MemoryControls.h"
 #include "surface/RasterSurface.h"
 #include "vunac/AnalysisContext.h"

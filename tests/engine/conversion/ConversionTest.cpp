@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/FixedClock.h"
+
 #include "engine/conversion/AConversion.h"
 #include "engine/conversion/ConversionReport.h"
 #include "engine/conversion/HConversion.h"
@@ -11,15 +13,6 @@
 
 namespace vuna {
 namespace {
-
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(double time = 3600) : m_time(time) {}
-    double secondsSinceMidnight() const override { return m_time; }
-
-private:
-    double m_time;
-};
 
 // Counts the progress calls of each phase; stops at the given call of a phase when asked.
 class CountingControl : public RunControl {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/FixedClock.h"
+
 #include <random>
 
 #include "RandomSheets.h"
@@ -10,11 +12,6 @@
 
 namespace vuna {
 namespace {
-
-class FixedClock : public Clock {
-public:
-    double secondsSinceMidnight() const override { return 3600; }
-};
 
 void expectSameResult(const ConversionResult& fast, const ConversionResult& literal,
                       const std::string& what) {

@@ -2,6 +2,8 @@
 // the literal algorithm as well.
 #include <gtest/gtest.h>
 
+#include "support/FixedClock.h"
+
 #include <random>
 
 #include "RandomSheets.h"
@@ -11,11 +13,6 @@
 
 namespace vuna {
 namespace {
-
-class FixedClock : public Clock {
-public:
-    double secondsSinceMidnight() const override { return 3600; }
-};
 
 ConversionResult runBoth(const ForecastSheet& sheet, const ConversionParameters& params, AVariant variant,
                          bool accuracyFirst, const std::string& what) {

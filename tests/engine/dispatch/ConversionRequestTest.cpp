@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/UniformSource.h"
 #include "engine/dispatch/ConversionRequest.h"
+#include "support/FixedClock.h"
 #include "support/SheetNotation.h"
 
 namespace vuna {
@@ -16,17 +17,13 @@ constexpr const char* kUnmarked = "10,02,12,1,1,1,1,1,1,1,1,1,";
 constexpr const char* kSingles = "1,1,1,1,1,1,1,1,1,1,1,1,1";
 constexpr const char* kT9W1 = "102,102,102,102,102,102,102,102,102,10,1,1,1";  // 2W + 3T = 29
 
-struct FixedTime : Clock {
-    double secondsSinceMidnight() const override { return 100; }
-};
-
 ConversionOutcome run(ConversionMethod method, const char* groups, int hLevel = 1) {
     ConversionRequest request;
     request.method = method;
     request.sheet = sheetOf(groups);
     request.params.hLevel = hLevel;
     StandardUniformSource uniform(7);
-    FixedTime clock;
+    FixedClock clock;
     RunControl control;
     return runConversion(request, uniform, clock, control);
 }
@@ -82,7 +79,7 @@ TEST(ConversionRequest, EachFamilyOfMethodsGivesItsListCodeAndPages) {
     evaluation.sheet = sheetOf(kW3);
     evaluation.list = {lineCodeOf(SingleLine{1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1})};
     StandardUniformSource uniform(1);
-    FixedTime clock;
+    FixedClock clock;
     RunControl control;
     const ConversionOutcome e = runConversion(evaluation, uniform, clock, control);
     EXPECT_EQ(e.status, ConversionStatus::kFinished);

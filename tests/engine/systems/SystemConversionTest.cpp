@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/FixedClock.h"
+#include "support/SheetNotation.h"
+
 #include <algorithm>
 #include <numeric>
 #include <set>
@@ -15,24 +18,7 @@
 namespace vuna {
 namespace {
 
-// Builds a sheet from groups such as "1*02+": the marked digits of each match, "*" favourite, "+" rival.
-ForecastSheet sheetOf(const std::string& groups) {
-    ForecastSheet sheet;
-    std::stringstream in(groups);
-    std::string group;
-    for (int match = 0; std::getline(in, group, ','); ++match) {
-        int column = -1;
-        for (const char c : group) {
-            if (c == '*' || c == '+') {
-                sheet.favourites.set(match, column, c == '*' ? kFavourite : kRival);
-            } else {
-                column = columnOfDigit(c - '0');
-                sheet.grid.set(match, column, true);
-            }
-        }
-    }
-    return sheet;
-}
+using test::sheetOf;
 
 // Returns the 13 rows of a list text without their CR LF.
 std::vector<std::string> rowsOf(const std::string& text) {
@@ -43,11 +29,6 @@ std::vector<std::string> rowsOf(const std::string& text) {
     }
     return rows;
 }
-
-class FixedClock : public Clock {
-public:
-    double secondsSinceMidnight() const override { return 100.0; }
-};
 
 // A source that repeats a script of numbers.
 class ScriptedSource : public UniformSource {

@@ -1,4 +1,4 @@
-#include "surface/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 namespace vuna {
 namespace {

@@ -8,21 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "support/FixedClock.h"
 #include "surface/Platform.h"
 #include "surface/RecordingSurface.h"
 
 namespace vuna {
-
-// A clock set by the test.
-class FixedClock : public Clock {
-public:
-    explicit FixedClock(double seconds = 0) : m_seconds(seconds) {}
-    double secondsSinceMidnight() const override { return m_seconds; }
-    void set(double seconds) { m_seconds = seconds; }
-
-private:
-    double m_seconds;
-};
 
 // A sound the program asked for.
 struct PlayedSound {
