@@ -31,7 +31,7 @@ const std::map<Config, int> kSearchFigures = {
 };
 
 // Entries still above their search figure, with the size shipped now: the table must not grow past it.
-const std::map<Config, int> kStillAboveFigure = {{{2, 8, 1}, 2235}, {{3, 6, 1}, 545}};
+const std::map<Config, int> kStillAboveFigure = {{{3, 6, 1}, 541}};
 
 // Returns true when every line uses only outcomes the sheet marks.
 bool onlyMarkedOutcomes(const ForecastSheet& sheet, const std::vector<LineCode>& lines) {
