@@ -30,9 +30,6 @@ const std::map<Config, int> kSearchFigures = {
     {{6, 4, 2}, 106},  {{4, 6, 2}, 206},  {{2, 8, 2}, 404},
 };
 
-// Entries still above their search figure, with the size shipped now: the table must not grow past it.
-const std::map<Config, int> kStillAboveFigure = {{{3, 6, 1}, 541}};
-
 // Returns true when every line uses only outcomes the sheet marks.
 bool onlyMarkedOutcomes(const ForecastSheet& sheet, const std::vector<LineCode>& lines) {
     for (const LineCode line : lines) {
@@ -84,8 +81,7 @@ TEST(CoverTableTest, EveryShippedListKeepsItsGuaranteeOverTheWholeExpansion) {
         EXPECT_EQ(canonicalForm(cover.doubles, cover.triples, cover.lines), cover.lines) << name;
         const auto figure = kSearchFigures.find({cover.doubles, cover.triples, cover.radius});
         if (figure != kSearchFigures.end()) {
-            const auto above = kStillAboveFigure.find(figure->first);
-            EXPECT_LE(stats.ke5, above != kStillAboveFigure.end() ? above->second : figure->second) << name;
+            EXPECT_LE(stats.ke5, figure->second) << name;
         }
     }
 }
