@@ -158,19 +158,13 @@ RecordProgress readForecastRecord(std::string_view text, ForecastRecord& r) {
 ForecastLoad loadForecastFile(const std::string& path) {
     ForecastLoad load;
     load.progress.fieldCount = kForecastFieldCount;
-    const auto bytes = readWholeFile(path);
-    if (!bytes) {
-        load.progress.reason = "cannot read '" + path + "'";
-        return load;
-    }
-    load.progress = readForecastRecord(cp932ToUtf8(*bytes), load.record);
+    if (const auto text = readRecordFile(path, load.progress))
+        load.progress = readForecastRecord(*text, load.record);
     return load;
 }
 
 FileResult saveForecastFile(const std::string& path, const ForecastRecord& record) {
-    if (!writeWholeFile(path, utf8ToCp932(forecastRecordText(record))))
-        return {false, "cannot write '" + path + "'"};
-    return {true, {}};
+    return writeRecordFile(path, forecastRecordText(record));
 }
 
 bool forecastFileOpens(const ForecastLoad& load, bool windowInWinCheckMode) {

@@ -91,19 +91,13 @@ RecordProgress readPatternRecord(std::string_view text, PatternRecord& r) {
 PatternLoad loadPatternFile(const std::string& path) {
     PatternLoad load;
     load.progress.fieldCount = kPatternFieldCount;
-    const auto bytes = readWholeFile(path);
-    if (!bytes) {
-        load.progress.reason = "cannot read '" + path + "'";
-        return load;
-    }
-    load.progress = readPatternRecord(cp932ToUtf8(*bytes), load.record);
+    if (const auto text = readRecordFile(path, load.progress))
+        load.progress = readPatternRecord(*text, load.record);
     return load;
 }
 
 FileResult savePatternFile(const std::string& path, const PatternRecord& record) {
-    if (!writeWholeFile(path, utf8ToCp932(patternRecordText(record))))
-        return {false, "cannot write '" + path + "'"};
-    return {true, {}};
+    return writeRecordFile(path, patternRecordText(record));
 }
 
 FileResult saveCanonicalPatternFile(const std::string& path, int doubles, int triples,

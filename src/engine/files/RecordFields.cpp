@@ -1,6 +1,8 @@
 #include "engine/files/RecordFields.h"
 
 #include "engine/files/StoredStats.h"
+#include "engine/files/TextFile.h"
+#include "engine/text/Cp932.h"
 
 namespace vuna {
 
@@ -72,6 +74,21 @@ RecordProgress RecordFields::progress() const {
         }
     }
     return p;
+}
+
+std::optional<std::string> readRecordFile(const std::string& path, RecordProgress& progress) {
+    const auto bytes = readWholeFile(path);
+    if (!bytes) {
+        progress.reason = "cannot read '" + path + "'";
+        return std::nullopt;
+    }
+    return cp932ToUtf8(*bytes);
+}
+
+FileResult writeRecordFile(const std::string& path, const std::string& utf8) {
+    if (!writeWholeFile(path, utf8ToCp932(utf8)))
+        return {false, "cannot write '" + path + "'"};
+    return {true, {}};
 }
 
 }  // namespace vuna

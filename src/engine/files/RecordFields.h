@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/files/FileResult.h"
@@ -38,5 +39,13 @@ private:
     bool m_good = true;
     bool m_rejected = false;  // the last field read was whole but not sound
 };
+
+// Returns the text (UTF-8) of one of the program's record files (CP932); nothing when it cannot be read,
+// with the reason in `progress`.
+std::optional<std::string> readRecordFile(const std::string& path, RecordProgress& progress);
+
+// Writes a record's text (UTF-8) to a file in CP932, whole (temporary file, then rename); a failure keeps
+// the old file and says why.
+FileResult writeRecordFile(const std::string& path, const std::string& utf8);
 
 }  // namespace vuna
